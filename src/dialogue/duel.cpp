@@ -1,0 +1,260 @@
+#include "dialogue/duel.h"
+
+#include <array>
+#include <charconv>
+#include <ostream>
+
+#include "dialogue/console.h"
+#include "equipment/armour.h"
+#include "equipment/gear.h"
+#include "equipment/jewellery.h"
+#include "equipment/weapons.h"
+#include "evaluation/comparison.h"
+#include "evaluation/probability.h"
+
+namespace duelcalc {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Texts of the dialogue outside the equipment menus.
+
+constexpr Text kStars = kRepeat<'*', 80>;
+constexpr Text kUnderscores = kRepeat<'_', 80>;
+
+// The blanks and tabs before each banner text place it on an 80-column console.
+constexpr std::array<Text, 10> kBanner = {
+    kStars,
+    "\n"_text,
+    "       \t\t\t\t\t\t\t    Version 0.14beta.\n"_text,
+    "              \t\t     Если найдете баги, пишите на мыло: duelcalc@example.org.\n"_text,
+    "                   \t\t    Читайте файл Readme.txt для остальной инфы.\n"_text,
+    kStars,
+    " \n"_text,
+    "ВВЕДИТЕ СВОИ И ВРАЖЕСКИЕ ХАРАКТКРИСТИКИ, И ПОЛУЧИТЕ ВЕРОЯТНОСТЬ ПОБЕДЫ.\n"_text,
+    kStars,
+    " \n"_text,
+};
+
+struct Prompt {
+  Text text;
+  std::int16_t Fighter::*value;
+};
+
+constexpr std::array<Prompt, 6> kAttributePrompts = {{
+    {"\tСИЛА: "_text, &Fighter::strength},
+    {"\tЛОВКОСТЬ: "_text, &Fighter::adroitness},
+    {"\tИНТУИЦИЯ: "_text, &Fighter::intuition},
+    {"\tВЫНОСЛИВОСТЬ: "_text, &Fighter::health},
+    {"\tПОБЕДЫ: "_text, &Fighter::win},
+    {"\tПОРАЖЕНИЯ: "_text, &Fighter::loose},
+}};
+
+constexpr Headers kAttributeHeading = {"\tВВЕДИТЕ СВОИ ХАРАКТЕРИСТИКИ:\n"_text,
+                                       "\tВВЕДИТЕ ВРАЖЕСКИЕ ХАРАКТЕРИСТИКИ:\n"_text};
+constexpr Text kAttributesDone = " \n"_text;
+
+constexpr Text kInvalidChoice = "$ГОНИШЬ!!! НЕТ ТАКОГО ВАРИАНТА!! ПОПРОБУЙ ЕЩЕ РАЗ!!!$\n"_text;
+
+constexpr Text kProbabilityLabel = "              \t     \t   ВЕРОЯТНОСТЬ ПОБЕДЫ: "_text;
+// The credit line and the year line are 80 characters each, asterisks around the text.
+constexpr std::array<Text, 4> kCreditLine = {
+    kRepeat<'*', 21>, " duelcalc: ВЕРНЫЙ СЧЕТ КАЖДОГО ПОЕДИНКА "_text, kRepeat<'*', 19>, "\n"_text};
+static_assert(21 + kCharacters<" duelcalc: ВЕРНЫЙ СЧЕТ КАЖДОГО ПОЕДИНКА "> + 19 == 80);
+constexpr std::array<Text, 4> kYearLine = {kRepeat<'*', 33>, " 2003 "_text, kRepeat<'*', 41>,
+                                           "\n"_text};
+
+constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n"_text;
+constexpr Text kOutputFailedNotice =
+    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
+
+// ---------------------------------------------------------------------------------------------
+// The questionnaire and the bonus stage, in their fixed orders; each entry is asked or applied
+// for the user, then for the enemy.
+
+struct ChoiceQuestion {
+  const ChoiceMenu* menu;
+  std::int16_t Equipment::*answer;
+};
+
+struct ItemQuestion {
+  const ItemMenu* menu;
+  std::int16_t Equipment::*answer;
+};
+
+struct Bonus {
+  const Category* category;
+  std::int16_t Equipment::*answer;
+};
+
+// The weapon and the armour are chosen in two steps and asked first.
+constexpr std::array<ChoiceQuestion, 2> kChoiceQuestions = {{
+    {&kWeaponClassMenu, &Equipment::weapon},
+    {&kArmourTypeMenu, &Equipment::armor},
+}};
+
+constexpr std::array<ItemQuestion, 7> kItemQuestions = {{
+    {&kHelmetMenu, &Equipment::hat},
+    {&kShieldMenu, &Equipment::shield},
+    {&kBootsMenu, &Equipment::shoes},
+    {&kGlovesMenu, &Equipment::gloves},
+    {&kRingMenu, &Equipment::ring},
+    {&kAmuletMenu, &Equipment::amylet},
+    {&kEarringsMenu, &Equipment::sergi},
+}};
+
+// The order of the additions fixes the last bits of the scores: the seven items in the reverse of
+// their questionnaire order, then the weapon, then the armour.
+constexpr std::array<Bonus, 9> kBonusStage = {{
+    {&kEarrings, &Equipment::sergi},
+    {&kAmulets, &Equipment::amylet},
+    {&kRings, &Equipment::ring},
+    {&kGloves, &Equipment::gloves},
+    {&kBoots, &Equipment::shoes},
+    {&kShields, &Equipment::shield},
+    {&kHelmets, &Equipment::hat},
+    {&kWeapons, &Equipment::weapon},
+    {&kArmours, &Equipment::armor},
+}};
+
+// ---------------------------------------------------------------------------------------------
+
+/// Everything a run holds for one fighter.
+struct Contender {
+  Fighter fighter;      ///< typed once, at the attribute entry
+  Equipment equipment;  ///< answered anew in every pass; the weapon and armour start as none
+  double res = 0;       ///< the score, from 0 in every pass
+};
+
+struct Duel {
+  Contender Y;  ///< the user's own fighter
+  Contender E;  ///< the enemy
+  Contender& operator[](Side side) { return side == Side::kUser ? Y : E; }
+};
+
+void Write(Console& console, std::span<const Text> texts) {
+  for (Text text : texts) console.Write(text);
+}
+
+bool EnterFighter(Console& console, Side side, Fighter& fighter) {
+  console.Write(kAttributeHeading.For(side));
+  for (const Prompt& prompt : kAttributePrompts) {
+    console.Write(prompt.text);
+    if (!console.ReadNumber(fighter.*prompt.value)) return false;
+  }
+  console.Write(kAttributesDone);
+  return true;
+}
+
+/// The class or type menu, then the list its answer leads to. An answer that leads nowhere
+/// leaves the item number as it was.
+bool AskChoice(Console& console, const ChoiceMenu& menu, Side side, std::int16_t& number) {
+  std::int16_t choice = 0;
+  if (!AskMenu(console, menu.header.For(side), menu.choices, choice)) return false;
+  if (choice < 1 || choice > static_cast<std::int16_t>(menu.choices.size())) return true;
+  const ItemMenu* list = menu.choices[static_cast<std::size_t>(choice - 1)].list;
+  if (list == nullptr) {
+    number = 0;
+    return true;
+  }
+  return AskMenu(console, list->header.For(side), list->items, number);
+}
+
+bool AskQuestionnaire(Console& console, Duel& duel) {
+  for (const ChoiceQuestion& question : kChoiceQuestions) {
+    for (Side side : kSides) {
+      if (!AskChoice(console, *question.menu, side, duel[side].equipment.*question.answer)) {
+        return false;
+      }
+    }
+  }
+  for (const ItemQuestion& question : kItemQuestions) {
+    for (Side side : kSides) {
+      const ItemMenu& menu = *question.menu;
+      if (!AskMenu(console, menu.header.For(side), menu.items,
+                   duel[side].equipment.*question.answer)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// Returns false at the first answer that names no entry; the bonuses after it are not applied.
+bool RunBonusStage(Duel& duel) {
+  for (const Bonus& bonus : kBonusStage) {
+    for (Side side : kSides) {
+      Contender& contender = duel[side];
+      if (!ApplyBonus(*bonus.category, side, contender.equipment.*bonus.answer,
+                      contender.equipment.weapon, contender.res)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+/// A percentage in fixed notation to six places, with trailing zeros and a trailing point
+/// removed: 50 -> "50", 12.5 -> "12.5".
+void WritePercent(Console& console, double percent) {
+  std::array<char, 32> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), percent,
+                                          std::chars_format::fixed, 6);
+  const char* last = end;
+  if (error == std::errc{}) {
+    while (last[-1] == '0') --last;
+    if (last[-1] == '.') --last;
+  }
+  console.Write(Text(digits.data(), static_cast<std::size_t>(last - digits.data())));
+}
+
+void WriteReport(Console& console, double probability) {
+  console.Write(kUnderscores);
+  console.Write("\n"_text);
+  console.Write(kProbabilityLabel);
+  WritePercent(console, probability);
+  console.Write("%.\n"_text);
+  console.Write(kUnderscores);
+  console.Write("\n"_text);
+  Write(console, kCreditLine);
+  Write(console, kYearLine);
+}
+
+/// The dialogue itself. Returns false when it had to stop before the result.
+bool Converse(Console& console) {
+  Write(console, kBanner);
+  Duel duel;
+  for (Side side : kSides) {
+    if (!EnterFighter(console, side, duel[side].fighter)) return false;
+  }
+  for (;;) {
+    duel.Y.res = 0;
+    duel.E.res = 0;
+    if (!AskQuestionnaire(console, duel)) return false;
+    if (RunBonusStage(duel)) break;
+    console.Write(kInvalidChoice);
+    console.Write("\n"_text);
+  }
+  CompareFighters(duel.Y.fighter, duel.E.fighter, duel.Y.res, duel.E.res);
+  WriteReport(console, MapProbability(duel.Y.res, duel.E.res));
+  return true;
+}
+
+}  // namespace
+
+ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
+  Console console(in, out);
+  const bool finished = Converse(console);
+  if (finished && console.Flush()) return kResultShown;
+  if (console.stop() == Stop::kInputEnded) {
+    console.Write("\n"_text);
+    static_cast<void>(console.Flush());
+    err.write(kInputEndedNotice.data(), static_cast<std::streamsize>(kInputEndedNotice.size()));
+    err.flush();
+    return kInputEnded;
+  }
+  err.write(kOutputFailedNotice.data(), static_cast<std::streamsize>(kOutputFailedNotice.size()));
+  err.flush();
+  return kOutputFailed;
+}
+
+}  // namespace duelcalc

@@ -1,0 +1,22 @@
+// The whole dialogue of one run, from the opening banner to the exit status.
+#ifndef DUELCALC_DIALOGUE_DUEL_H_
+#define DUELCALC_DIALOGUE_DUEL_H_
+
+#include <iosfwd>
+
+namespace duelcalc {
+
+/// How a run ends.
+enum ExitStatus : int {
+  kResultShown = 0,
+  kInputEnded = 1,    ///< input ended before the result
+  kOutputFailed = 2,  ///< the dialogue could not be written
+};
+
+/// Conducts the dialogue: reads the answers from `in`, writes the dialogue to `out`, and a notice
+/// to `err` when the run cannot reach its result.
+ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_DIALOGUE_DUEL_H_

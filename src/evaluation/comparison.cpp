@@ -1,0 +1,77 @@
+#include "evaluation/comparison.h"
+
+#include <array>
+
+namespace duelcalc {
+namespace {
+
+struct Comparison {
+  std::int16_t Fighter::*value;
+  double bonus;  ///< to the side that is ahead
+};
+
+constexpr std::array<Comparison, 5> kComparisons = {{
+    {&Fighter::strength, 0.5},
+    {&Fighter::adroitness, 0.9},
+    {&Fighter::intuition, 0.7},
+    {&Fighter::health, 0.5},
+    {&Fighter::win, 1.5},
+}};
+
+constexpr double kTieBonus = 0.1;
+
+/// Which score a comparison raises.
+enum class Lead : std::uint8_t { kUser, kEnemy, kTie };
+
+struct Outcome {
+  Lead lead;
+  double bonus;  ///< unused for a tie
+};
+
+/// Adds the bonus to the score of the side ahead; a tie adds 0.1 to Yres, then 0.1 to Eres.
+void Award(Outcome outcome, double& Yres, double& Eres) {
+  switch (outcome.lead) {
+    case Lead::kUser:
+      Yres += outcome.bonus;
+      break;
+    case Lead::kEnemy:
+      Eres += outcome.bonus;
+      break;
+    case Lead::kTie:
+      Yres += kTieBonus;
+      Eres += kTieBonus;
+      break;
+  }
+}
+
+Outcome Compare(std::int16_t user, std::int16_t enemy, double bonus) {
+  if (user == enemy) return {Lead::kTie, 0};
+  return {user > enemy ? Lead::kUser : Lead::kEnemy, bonus};
+}
+
+/// Judges a fighter's wins / losses against the limits 2, 1 and 0.5: a strong record raises the
+/// fighter's own side, a weak one the other. With no losses there is no ratio, and none is
+/// formed: more than 0 wins counts as 2 or more, fewer as less than 0.5, and none as a tie.
+Outcome JudgeRecord(const Fighter& fighter, Lead own, Lead other) {
+  if (fighter.loose == 0) {
+    if (fighter.win == 0) return {Lead::kTie, 0};
+    return {fighter.win > 0 ? own : other, 3.5};
+  }
+  const double wl = static_cast<double>(fighter.win) / static_cast<double>(fighter.loose);
+  if (wl >= 2) return {own, 3.5};
+  if (wl > 1) return {own, 2};
+  if (wl == 1) return {Lead::kTie, 0};
+  if (wl >= 0.5) return {other, 2};
+  return {other, 3.5};
+}
+
+}  // namespace
+
+void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& Eres) {
+  for (const Comparison& c : kComparisons)
+    Award(Compare(Y.*c.value, E.*c.value, c.bonus), Yres, Eres);
+  Award(JudgeRecord(Y, Lead::kUser, Lead::kEnemy), Yres, Eres);
+  Award(JudgeRecord(E, Lead::kEnemy, Lead::kUser), Yres, Eres);
+}
+
+}  // namespace duelcalc
