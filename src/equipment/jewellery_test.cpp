@@ -1,0 +1,59 @@
+#include "equipment/jewellery.h"
+
+#include <gtest/gtest.h>
+
+#include "equipment/bonus_cases.h"
+
+namespace duelcalc {
+namespace {
+
+TEST(EarringsBonus, AcceptsOneToElevenAndElevenIsNone) {
+  ExpectBonuses(kEarrings, {
+                               {1, 0, 0.9, 0.9, 1},
+                               {3, 0, 1.5, 1.5, 3},
+                               {4, 0, 1.5, 1.5, 4},
+                               {10, 0, 6.0, 6.0, 10},
+                               {11, 17, 0.0, 0.0, 0},
+                               {0, 0, kRejected, kRejected, 0},
+                               {12, 0, kRejected, kRejected, 12},
+                               {-1, 0, kRejected, kRejected, -1},
+                           });
+}
+
+TEST(AmuletBonus, TheFireSpiritNeedsASword) {
+  ExpectBonuses(kAmulets, {
+                              {1, 17, 0.0, 0.0, 1},
+                              {3, 17, 0.0, 0.0, 3},
+                              {4, 0, 1.5, 1.5, 4},
+                              {8, 0, 6.0, 6.0, 8},
+                              {9, 12, 4.0, 4.0, 9},
+                              {9, 20, 4.0, 4.0, 9},
+                              {9, 11, 0.0, 0.0, 9},
+                              {9, 21, 0.0, 0.0, 9},
+                              {9, 0, 0.0, 0.0, 9},
+                              {10, 0, 0.0, 0.0, 0},
+                              {0, 0, kRejected, kRejected, 0},
+                              {11, 0, kRejected, kRejected, 11},
+                          });
+}
+
+TEST(RingBonus, AcceptsOneToEightAndEightIsNone) {
+  ExpectBonuses(kRings, {
+                            {1, 0, 2.0, 2.0, 1},
+                            {2, 0, 1.5, 1.5, 2},
+                            {3, 0, 2.0, 2.0, 3},
+                            {7, 0, 6.8, 6.8, 7},
+                            {8, 0, 0.0, 0.0, 0},
+                            {0, 0, kRejected, kRejected, 0},
+                            {9, 0, kRejected, kRejected, 9},
+                        });
+}
+
+TEST(JewelleryMenus, EndWithTheirNoneEntry) {
+  EXPECT_EQ(kEarringsMenu.items.back().line, "11-\tБЕЗ СЕРЕЖЕК.\n"_text);
+  EXPECT_EQ(kAmuletMenu.items.back().line, "10-\tБЕЗ АМУЛЕТА.\n"_text);
+  EXPECT_EQ(kRingMenu.items.back().line, "8-\tБЕЗ КОЛЬЦА.\n"_text);
+}
+
+}  // namespace
+}  // namespace duelcalc

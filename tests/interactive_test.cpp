@@ -1,0 +1,141 @@
+// The built program on a pipe: every prompt must be on the screen before the answer is typed.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "dialogue/text.h"
+
+namespace duelcalc {
+namespace {
+
+class Program {
+ public:
+  Program() {
+    int to_child[2];
+    int from_child[2];
+    EXPECT_EQ(pipe(to_child), 0);
+    EXPECT_EQ(pipe(from_child), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(to_child[0], 0);
+      dup2(from_child[1], 1);
+      close(to_child[1]);
+      close(from_child[0]);
+      execl(DUELCALC_BINARY, DUELCALC_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    input_ = to_child[1];
+    output_ = from_child[0];
+  }
+
+  ~Program() {
+    if (input_ >= 0) close(input_);
+    close(output_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  /// Waits until the output so far ends with `prompt`, while nothing is typed. Gives up after
+  /// ten seconds or when the output ends.
+  bool AwaitPrompt(Text prompt) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!seen_.ends_with(prompt)) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd ready{output_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      char block[4096];
+      const ssize_t got = read(output_, block, sizeof block);
+      if (got <= 0) return false;
+      seen_.append(block, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
+  void Type(const std::string& line) {
+    ASSERT_EQ(write(input_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  }
+
+  int Finish() {
+    close(input_);
+    input_ = -1;
+    while (AwaitPrompt("\x01 never printed")) {
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& seen() const { return seen_; }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string seen_;
+};
+
+TEST(Interactive, EveryPromptArrivesBeforeItsAnswer) {
+  struct Step {
+    Text prompt;  ///< the end of what must be on the screen
+    const char* answer;
+  };
+  const Step steps[] = {
+      {"\tСИЛА: "_text, "20\n"},
+      {"\tЛОВКОСТЬ: "_text, "15\n"},
+      {"\tИНТУИЦИЯ: "_text, "12\n"},
+      {"\tВЫНОСЛИВОСТЬ: "_text, "18\n"},
+      {"\tПОБЕДЫ: "_text, "30\n"},
+      {"\tПОРАЖЕНИЯ: "_text, "10\n"},
+      {"ХАРАКТЕРИСТИКИ:\n\tСИЛА: "_text, "15\n"},
+      {"\tЛОВКОСТЬ: "_text, "15\n"},
+      {"\tИНТУИЦИЯ: "_text, "14\n"},
+      {"\tВЫНОСЛИВОСТЬ: "_text, "18\n"},
+      {"\tПОБЕДЫ: "_text, "12\n"},
+      {"\tПОРАЖЕНИЯ: "_text, "8\n"},
+      {"5-\tБЕЗ ОРУЖИЯ.\n\n"_text, "2\n"},
+      {"20-\tМЕЧ СОПРОТИВЛЕНИЯ.\n\n"_text, "17\n"},
+      {"5-\tБЕЗ ОРУЖИЯ.\n\n"_text, "4\n"},
+      {"41-\tДЕМОНИЧЕСКИЙ ТОПОР.\n\n"_text, "36\n"},
+      {"3-\tБЕЗ БРОНИ.\n\n"_text, "1\n"},
+      {"12-\tРУБАШКА ТОРГОВЦА.\n\n"_text, "10\n"},
+      {"3-\tБЕЗ БРОНИ.\n\n"_text, "2\n"},
+      {"20-\tБРОНЯ ТИТАНОВ.\n\n"_text, "20\n"},
+      {"12-\tБЕЗ ШЛЕМА.\n\n"_text, "9\n"},
+      {"12-\tБЕЗ ШЛЕМА.\n\n"_text, "11\n"},
+      {"7-\tБЕЗ ЩИТА.\n\n"_text, "2\n"},
+      {"7-\tБЕЗ ЩИТА.\n\n"_text, "7\n"},
+      {"4-\tБЕЗ САПОГ.\n\n"_text, "3\n"},
+      {"4-\tБЕЗ САПОГ.\n\n"_text, "4\n"},
+      {"10-\tБЕЗ ПЕРЧАТОК.\n\n"_text, "8\n"},
+      {"10-\tБЕЗ ПЕРЧАТОК.\n\n"_text, "6\n"},
+      {"8-\tБЕЗ КОЛЬЦА.\n\n"_text, "7\n"},
+      {"8-\tБЕЗ КОЛЬЦА.\n\n"_text, "5\n"},
+      {"10-\tБЕЗ АМУЛЕТА.\n\n"_text, "9\n"},
+      {"10-\tБЕЗ АМУЛЕТА.\n\n"_text, "10\n"},
+      {"11-\tБЕЗ СЕРЕЖЕК.\n\n"_text, "10\n"},
+      {"11-\tБЕЗ СЕРЕЖЕК.\n\n"_text, "11\n"},
+  };
+  Program program;
+  for (const Step& step : steps) {
+    ASSERT_TRUE(program.AwaitPrompt(step.prompt)) << "waited in vain after: " << program.seen();
+    program.Type(step.answer);
+  }
+  EXPECT_EQ(program.Finish(), 0);
+  EXPECT_NE(program.seen().find("52%.\n"), std::string::npos);
+}
+
+TEST(Interactive, EmptyInputEndsTheRunWithStatusOne) {
+  Program program;
+  EXPECT_EQ(program.Finish(), 1);
+  EXPECT_TRUE(program.seen().ends_with("\tСИЛА: \n"_text));
+}
+
+}  // namespace
+}  // namespace duelcalc

@@ -1,0 +1,91 @@
+// Whole runs: each input file in tests/transcripts and the dialogue it must produce, byte for
+// byte. The expected dialogues are kept as UTF-8, so that they read well in a diff.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dialogue/duel.h"
+
+namespace duelcalc {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+/// The dialogue as a reader sees it: Windows-1251 turned into UTF-8. The dialogue uses only ASCII
+/// and the Cyrillic capitals and small letters; any other byte shows as "<?>".
+std::string AsUtf8(const std::string& dialogue) {
+#ifdef DUELCALC_UTF8
+  return dialogue;
+#else
+  std::string utf8;
+  for (const char c : dialogue) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else if (byte >= 0xC0) {
+      const unsigned code_point = 0x410 + (byte - 0xC0u);
+      utf8 += static_cast<char>(0xC0 | (code_point >> 6));
+      utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+    } else {
+      utf8 += "<?>";
+    }
+  }
+  return utf8;
+#endif
+}
+
+struct Transcript {
+  const char* name;
+  ExitStatus status;
+  const char* notice;  ///< what standard error says, in UTF-8
+};
+
+class TranscriptTest : public testing::TestWithParam<Transcript> {};
+
+TEST_P(TranscriptTest, ProducesTheExpectedDialogue) {
+  const Transcript& t = GetParam();
+  const std::string base = std::string(DUELCALC_TEST_DATA) + "/" + t.name;
+  std::istringstream in(ReadFile(base + ".in"));
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunDuel(in, out, err), t.status);
+  EXPECT_EQ(AsUtf8(out.str()), ReadFile(base + ".expected"));
+  EXPECT_EQ(AsUtf8(err.str()), t.notice);
+}
+
+constexpr const char* kNoNotice = "";
+constexpr const char* kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TranscriptTest,
+    testing::Values(
+        // The banner and the attribute entry, then input ends at the first menu.
+        Transcript{"attributes_only", kInputEnded, kInputEndedNotice},
+        // Sword against axe, every category answered: 52.
+        Transcript{"worked_run", kResultShown, kNoNotice},
+        // The same answers with Windows line ends.
+        Transcript{"worked_run_crlf", kResultShown, kNoNotice},
+        // The enemy's armour 25 with all else valid, then the worked run's answers.
+        Transcript{"late_rejection", kResultShown, kNoNotice},
+        // The user's earrings 0 and the enemy's helmet 13 in one pass: one message.
+        Transcript{"two_invalid_in_one_pass", kResultShown, kNoNotice},
+        // A class answer of 9 in the second pass keeps the first pass's sword.
+        Transcript{"class_answer_keeps_weapon", kResultShown, kNoNotice},
+        // "2 15" at the weapon class menu answers the class menu and the sword list.
+        Transcript{"numbers_on_one_line", kResultShown, kNoNotice},
+        // Letters where numbers belong: a message, and the value is read from the next line.
+        Transcript{"not_a_number", kResultShown, kNoNotice},
+        // Every class and type answer outside its menu in the first pass: no weapon, no armour.
+        Transcript{"no_lists_in_first_pass", kResultShown, kNoNotice}),
+    [](const testing::TestParamInfo<Transcript>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace duelcalc
