@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Transcript{"numbers_on_one_line", kResultShown, kNoNotice},
         // Letters where numbers belong: a message, and the value is read from the next line.
         Transcript{"not_a_number", kResultShown, kNoNotice},
+        // Every weapon list on both sides over three passes, and the class-dependent items.
+        Transcript{"every_weapon_list", kResultShown, kNoNotice},
         // Every class and type answer outside its menu in the first pass: no weapon, no armour.
         Transcript{"no_lists_in_first_pass", kResultShown, kNoNotice}),
     [](const testing::TestParamInfo<Transcript>& info) { return std::string(info.param.name); });
