@@ -83,11 +83,11 @@ bool Console::ReadNumber(std::int16_t& target) {
     int c = 'x';
     if (!std::exchange(x_unread_, false)) {
       while (IsSpace(c = Peek())) Skip();
-      bool negative = false;
+      const bool negative = c == '-';
       if (c == '+' || c == '-') {
-        negative = c == '-';
         Skip();
-        c = Peek();
+        // A sign with no digit after it is no number, even as the last thing input holds.
+        if (const int next = Peek(); next >= '0' && next <= '9') c = next;
       }
       if (c >= '0' && c <= '9') {
         const std::uint16_t magnitude = ReadMagnitude();

@@ -57,7 +57,8 @@ TEST(ReadNumber, ReadsNumbersAsTyped) {
       {"12abc\n3", {12, 3}, 1},
       {"- 5\n7", {7}, 1},
       {"+\n", {}, 1},
-      {"-", {}, 0},  // the sign is the last thing input holds: the run simply ends
+      {"-", {}, 1},
+      {"7 +", {7}, 1},
       {"0x\n5", {0, 5}, 1},
       {"0xg 4\n5", {0, 5}, 1},
       {"x\ny\n9", {9}, 2},
