@@ -47,7 +47,7 @@ class Console {
     std::string text(header);
     for (const Row& row : rows) text += row.line;
     text += '\n';
-    Write(menus_.emplace_back(key, std::move(text)).text);
+    Write(menus_.emplace_back(Menu{key, std::move(text)}).text);
   }
 
   /// Reads one whole number into `target`: white space skipped, an optional sign directly before
