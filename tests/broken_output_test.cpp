@@ -55,7 +55,9 @@ struct Case {
   std::string input;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 /// An input file that the program reads as its standard input.
 int InputFile(const std::string& content) {
