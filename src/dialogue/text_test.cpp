@@ -13,9 +13,7 @@ TEST(Text, IsWrittenInWindows1251) {
   EXPECT_EQ("$\" \\"_text, "$\" \\");
 }
 #else
-TEST(Text, KeepsItsUtf8) {
-  EXPECT_EQ("МЕЧИ №"_text, "\xD0\x9C\xD0\x95\xD0\xA7\xD0\x98 \xE2\x84\x96");
-}
+TEST(Text, KeepsItsUtf8) { EXPECT_EQ("МЕЧИ №"_text, "\xD0\x9C\xD0\x95\xD0\xA7\xD0\x98 \xE2\x84\x96"); }
 #endif
 
 TEST(Text, CountsCharactersNotBytes) {
