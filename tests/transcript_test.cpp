@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogue/duel.h"
+#include "limited_output.h"
 
 namespace duelcalc {
 namespace {
@@ -63,6 +64,34 @@ TEST_P(TranscriptTest, ProducesTheExpectedDialogue) {
 
 constexpr const char* kNoNotice = "";
 constexpr const char* kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n";
+constexpr const char* kOutputFailedNotice =
+    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n";
+
+// Output that fails anywhere, up to its very last byte, makes the run end with status 2 and
+// say so, whether the run would have shown the result or found its input ended.
+TEST_P(TranscriptTest, EndsWithStatusTwoWhenOutputFails) {
+  const std::string base = std::string(DUELCALC_TEST_DATA) + "/" + GetParam().name;
+  const std::string input = ReadFile(base + ".in");
+  std::size_t full_size = 0;
+  {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    RunDuel(in, out, err);
+    full_size = out.str().size();
+  }
+  for (const auto failure : {LimitedOutput::kOnWrite, LimitedOutput::kOnFlush}) {
+    for (const std::size_t accepted : {std::size_t{0}, full_size / 2, full_size - 1}) {
+      SCOPED_TRACE(testing::Message() << "failure " << failure << ", accepted " << accepted);
+      std::istringstream in(input);
+      LimitedOutput limited(accepted, failure);
+      std::ostream out(&limited);
+      std::ostringstream err;
+      EXPECT_EQ(RunDuel(in, out, err), kOutputFailed);
+      EXPECT_EQ(AsUtf8(err.str()), kOutputFailedNotice);
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, TranscriptTest,

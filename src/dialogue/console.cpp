@@ -97,7 +97,9 @@ bool Console::ReadNumber(std::int16_t& target) {
       }
     }
     if (c == kEnd) {
-      stop_ = Stop::kInputEnded;
+      // Output that failed while the console waited here is the graver fault and stays the
+      // reason.
+      if (stop_ != Stop::kOutputFailed) stop_ = Stop::kInputEnded;
       return false;
     }
     Write(kNotANumber);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "limited_output.h"
+
 namespace duelcalc {
 namespace {
 
@@ -163,16 +165,31 @@ TEST(ReadNumber, SendsAllOutputBeforeItWaitsForInput) {
 }
 
 TEST(ReadNumber, StopsOnceOutputFails) {
-  struct FailingOutput : std::streambuf {
-    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
-  } failing;
-  std::istringstream in("1 2 3");
-  std::ostream out(&failing);
-  Console console(in, out);
-  console.Write("prompt");
-  std::int16_t value = 0;
-  EXPECT_FALSE(console.ReadNumber(value));
-  EXPECT_EQ(console.stop(), Stop::kOutputFailed);
+  struct Case {
+    const char* input;
+    std::size_t accepted;
+    LimitedOutput::Failure failure;
+  };
+  // Whatever input remains, a failed output is the reason the reads stop: also when the failure
+  // shows only as the console sends its output at the end of input.
+  const Case cases[] = {
+      {"1 2 3", 0, LimitedOutput::kOnWrite}, {"", 0, LimitedOutput::kOnWrite},
+      {"x\n", 40, LimitedOutput::kOnWrite},  {"1 2 3", 0, LimitedOutput::kOnFlush},
+      {"", 0, LimitedOutput::kOnFlush},      {"x\n", 40, LimitedOutput::kOnFlush},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.input << " " << c.accepted << " " << c.failure);
+    LimitedOutput failing(c.accepted, c.failure);
+    std::istringstream in(c.input);
+    std::ostream out(&failing);
+    Console console(in, out);
+    console.Write("prompt");
+    std::int16_t value = 0;
+    while (console.ReadNumber(value)) {
+    }
+    EXPECT_EQ(console.stop(), Stop::kOutputFailed);
+    EXPECT_FALSE(console.Flush());
+  }
 }
 
 TEST(AskMenu, WritesHeaderItemsAndEmptyLinesAroundTheAnswer) {

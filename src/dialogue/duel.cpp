@@ -239,22 +239,23 @@ bool Converse(Console& console) {
   return true;
 }
 
+/// Tells standard error why the run ends, and passes its status on.
+ExitStatus Notify(std::ostream& err, Text notice, ExitStatus status) {
+  err.write(notice.data(), static_cast<std::streamsize>(notice.size()));
+  err.flush();
+  return status;
+}
+
 }  // namespace
 
 ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
   Console console(in, out);
   const bool finished = Converse(console);
-  if (finished && console.Flush()) return kResultShown;
-  if (console.stop() == Stop::kInputEnded) {
-    console.Write("\n"_text);
-    static_cast<void>(console.Flush());
-    err.write(kInputEndedNotice.data(), static_cast<std::streamsize>(kInputEndedNotice.size()));
-    err.flush();
-    return kInputEnded;
-  }
-  err.write(kOutputFailedNotice.data(), static_cast<std::streamsize>(kOutputFailedNotice.size()));
-  err.flush();
-  return kOutputFailed;
+  // A run cut short by the end of input still ends the line of its last question.
+  if (!finished && console.stop() == Stop::kInputEnded) console.Write("\n"_text);
+  if (!console.Flush()) return Notify(err, kOutputFailedNotice, kOutputFailed);
+  if (!finished) return Notify(err, kInputEndedNotice, kInputEnded);
+  return kResultShown;
 }
 
 }  // namespace duelcalc

@@ -53,7 +53,7 @@ struct Decoded {
   std::size_t length;
 };
 
-consteval Decoded DecodeUtf8(const char* bytes, std::size_t available) {
+constexpr Decoded DecodeUtf8(const char* bytes, std::size_t available) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) return {lead, 1};
@@ -69,7 +69,7 @@ consteval Decoded DecodeUtf8(const char* bytes, std::size_t available) {
   return {code_point, length};
 }
 
-consteval unsigned char Windows1251Byte(char32_t code_point) {
+constexpr unsigned char Windows1251Byte(char32_t code_point) {
   if (code_point < 0x80) return static_cast<unsigned char>(code_point);
   if (code_point >= 0x0410 && code_point <= 0x044F) {
     return static_cast<unsigned char>(0xC0 + (code_point - 0x0410));

@@ -1,0 +1,164 @@
+// The built program on an output that cannot take the dialogue: it must end at once, say so on
+// standard error and exit with status 2, never crash, hang or claim success.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dialogue/duel.h"
+#include "dialogue/text.h"
+
+namespace duelcalc {
+namespace {
+
+constexpr Text kOutputFailedNotice =
+    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+/// The attribute entry, `passes` passes that are rejected only at the enemy's armour, and a
+/// valid pass: the dialogue runs to about 4.4 KB a pass, far more than a pipe holds.
+std::string ManyPasses(int passes) {
+  std::istringstream late(ReadFile(std::string(DUELCALC_TEST_DATA) + "/late_rejection.in"));
+  std::string attributes, rejected, valid, line;
+  // Its 12 attribute lines, 18 lines of the rejected pass and 18 of the valid one.
+  for (int i = 0; std::getline(late, line); ++i) {
+    (i < 12 ? attributes : i < 30 ? rejected : valid) += line + "\n";
+  }
+  std::string input = attributes;
+  for (int i = 0; i < passes; ++i) input += rejected;
+  return input + valid;
+}
+
+enum class Output {
+  kClosed,        ///< standard output is not open at all
+  kFull,          ///< standard output is /dev/full
+  kReaderLeaves,  ///< a pipe whose reader takes 100 bytes and goes
+  kReaderGone,    ///< a pipe whose reader went before the program started
+};
+
+struct Case {
+  const char* name;
+  Output output;
+  std::string input;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+/// An input file that the program reads as its standard input.
+int InputFile(const std::string& content) {
+  std::string path = testing::TempDir() + "duelcalc_input_XXXXXX";
+  const int fd = mkstemp(path.data());
+  EXPECT_GE(fd, 0);
+  unlink(path.c_str());
+  EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+class BrokenOutputTest : public testing::TestWithParam<Case> {};
+
+TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
+  const Case& c = GetParam();
+  const int input = InputFile(c.input);
+  int errors[2];
+  ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
+  int output = -1;  // the program's standard output
+  int reader = -1;  // the test's end of an output pipe
+  if (c.output == Output::kFull) output = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  if (c.output == Output::kReaderLeaves || c.output == Output::kReaderGone) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
+    reader = pipe_ends[0];
+    output = pipe_ends[1];
+  }
+  if (c.output == Output::kReaderGone) {
+    close(reader);
+    reader = -1;
+  }
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only the three standard descriptors survive exec; the rest are close-on-exec.
+    dup2(input, 0);
+    if (output >= 0) {
+      dup2(output, 1);
+    } else {
+      close(1);
+    }
+    dup2(errors[1], 2);
+    execl(DUELCALC_BINARY, DUELCALC_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(input);
+  close(errors[1]);
+  if (output >= 0) close(output);
+
+  if (reader >= 0) {
+    char block[100];
+    std::size_t taken = 0;
+    for (ssize_t got = 1; taken < sizeof block && got > 0; taken += static_cast<std::size_t>(got)) {
+      got = read(reader, block + taken, sizeof block - taken);
+      if (got < 0) got = 0;
+    }
+    EXPECT_EQ(taken, sizeof block);
+    close(reader);
+  }
+
+  // Standard error ends when the program does; one that outlives the deadline has hung.
+  std::string notice;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{errors[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+      ADD_FAILURE() << "the program did not end";
+      kill(pid, SIGKILL);
+      break;
+    }
+    char block[256];
+    const ssize_t got = read(errors[0], block, sizeof block);
+    if (got <= 0) break;
+    notice.append(block, static_cast<std::size_t>(got));
+  }
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), kOutputFailed);
+  EXPECT_EQ(notice, kOutputFailedNotice);
+}
+
+std::string WorkedRun() {
+  return ReadFile(std::string(DUELCALC_TEST_DATA) + "/worked_run.in");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, BrokenOutputTest,
+    testing::Values(Case{"closed", Output::kClosed, WorkedRun()},
+                    Case{"closed_and_no_input", Output::kClosed, ""},
+                    Case{"full", Output::kFull, WorkedRun()},
+                    // The banner fails as the program waits for the first answer, which never
+                    // comes: the failure, not the end of input, is what it reports.
+                    Case{"full_and_no_input", Output::kFull, ""},
+                    Case{"reader_leaves_early", Output::kReaderLeaves, ManyPasses(200)},
+                    Case{"reader_gone_before_start", Output::kReaderGone, WorkedRun()}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace duelcalc
