@@ -4,11 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <span>
 #include <streambuf>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "dialogue/text.h"
 
@@ -35,21 +31,6 @@ class Console {
     }
   }
 
-  /// Queues a menu: the header, the row lines and an empty line. A menu's text is put together
-  /// the first time it is shown and then goes out as one block, which is much cheaper than a
-  /// write per row in a run that shows the same menus over and over.
-  template <class Row>
-  void WriteMenu(Text header, std::span<const Row> rows) {
-    const MenuKey key{header.data(), rows.data(), rows.size()};
-    for (const Menu& menu : menus_) {
-      if (menu.key == key) return Write(menu.text);
-    }
-    std::string text(header);
-    for (const Row& row : rows) text += row.line;
-    text += '\n';
-    Write(menus_.emplace_back(Menu{key, std::move(text)}).text);
-  }
-
   /// Reads one whole number into `target`: white space skipped, an optional sign directly before
   /// the digits, 0x or 0X for hexadecimal, a leading 0 for octal, the value kept modulo 65536 as
   /// a signed 16-bit number. The character after the number stays unread.
@@ -73,32 +54,18 @@ class Console {
   std::uint16_t ReadMagnitude();
   std::uint16_t ReadDigits(unsigned base);
 
-  /// A menu is known by where its header and rows are stored: two menus may share either.
-  struct MenuKey {
-    const void* header;
-    const void* rows;
-    std::size_t row_count;
-    bool operator==(const MenuKey&) const = default;
-  };
-  struct Menu {
-    MenuKey key;
-    std::string text;
-  };
-
   std::streambuf& in_;
   std::streambuf& out_;
-  std::vector<Menu> menus_;  ///< the texts of the menus shown so far
   Stop stop_ = Stop::kNone;
   /// The last number ended in "0x" with no hex digit after it: the x counts as unread.
   bool x_unread_ = false;
 };
 
-/// The menu question: the header line, the item lines, an empty line, the answer read into
-/// `answer`, an empty line. Returns false when the run must stop.
-template <class Row>
-[[nodiscard]] bool AskMenu(Console& console, Text header, std::span<const Row> rows,
-                           std::int16_t& answer) {
-  console.WriteMenu(header, rows);
+/// The menu question: the header line, the item lines and an empty line (`body`), the answer read
+/// into `answer`, an empty line. Returns false when the run must stop.
+[[nodiscard]] inline bool AskMenu(Console& console, Text header, Text body, std::int16_t& answer) {
+  console.Write(header);
+  console.Write(body);
   if (!console.ReadNumber(answer)) return false;
   console.Write("\n");
   return true;

@@ -192,17 +192,14 @@ TEST(ReadNumber, StopsOnceOutputFails) {
   }
 }
 
-TEST(AskMenu, WritesHeaderItemsAndEmptyLinesAroundTheAnswer) {
-  struct Row {
-    Text line;
-  };
-  const Row rows[] = {{"1-\tA.\n"}, {"2-\tB.\n"}};
+TEST(AskMenu, WritesTheMenuAndAnEmptyLineAfterTheAnswer) {
   std::istringstream in("2\n");
   std::ostringstream out;
   Console console(in, out);
   std::int16_t answer = 0;
-  ASSERT_TRUE(AskMenu(console, "HEADER:\n", std::span<const Row>(rows), answer));
+  ASSERT_TRUE(AskMenu(console, "HEADER:\n", "1-\tA.\n2-\tB.\n\n", answer));
   EXPECT_EQ(answer, 2);
+  ASSERT_TRUE(console.Flush());
   EXPECT_EQ(out.str(), "HEADER:\n1-\tA.\n2-\tB.\n\n\n");
 }
 

@@ -149,14 +149,14 @@ bool EnterFighter(Console& console, Side side, Fighter& fighter) {
 /// leaves the item number as it was.
 bool AskChoice(Console& console, const ChoiceMenu& menu, Side side, std::int16_t& number) {
   std::int16_t choice = 0;
-  if (!AskMenu(console, menu.header.For(side), menu.choices, choice)) return false;
-  if (choice < 1 || choice > static_cast<std::int16_t>(menu.choices.size())) return true;
-  const ItemMenu* list = menu.choices[static_cast<std::size_t>(choice - 1)].list;
+  if (!AskMenu(console, menu.header.For(side), menu.body, choice)) return false;
+  if (choice < 1 || choice > static_cast<std::int16_t>(menu.rows.size())) return true;
+  const ItemMenu* list = menu.rows[static_cast<std::size_t>(choice - 1)].list;
   if (list == nullptr) {
     number = 0;
     return true;
   }
-  return AskMenu(console, list->header.For(side), list->items, number);
+  return AskMenu(console, list->header.For(side), list->body, number);
 }
 
 bool AskQuestionnaire(Console& console, Duel& duel) {
@@ -170,7 +170,7 @@ bool AskQuestionnaire(Console& console, Duel& duel) {
   for (const ItemQuestion& question : kItemQuestions) {
     for (Side side : kSides) {
       const ItemMenu& menu = *question.menu;
-      if (!AskMenu(console, menu.header.For(side), menu.items,
+      if (!AskMenu(console, menu.header.For(side), menu.body,
                    duel[side].equipment.*question.answer)) {
         return false;
       }

@@ -36,8 +36,8 @@ constexpr std::array<Item, 20> kItems = {{
 // Both lists of a side share one header, which ends in a blank.
 constexpr Headers kListHeader = {"ВЫБЕРЕТЕ СВОЮ БРОНЮ: \n"_text,
                                  "ВЫБЕРЕТЕ ВРАЖЕСКУЮ БРОНЮ: \n"_text};
-constexpr ItemMenu kLight = {kListHeader, std::span(kItems).first(kLightCount)};
-constexpr ItemMenu kHeavy = {kListHeader, std::span(kItems).subspan(kLightCount)};
+constexpr ItemMenu kLight = MenuOf<kItems, 0, kLightCount>(kListHeader);
+constexpr ItemMenu kHeavy = MenuOf<kItems, kLightCount>(kListHeader);
 
 constexpr std::array<Choice, 3> kTypeChoices = {{
     {"1-\tЛЕГКАЯ БРОНЯ.\n"_text, &kLight},
@@ -49,7 +49,7 @@ constexpr std::array<Choice, 3> kTypeChoices = {{
 
 constinit const Category kArmours = {kItems, NoItem::kZero};
 
-constinit const ChoiceMenu kArmourTypeMenu = {
-    {"ВЫБЕРЕТЕ ТИП СВОЕЙ БРОНИ:\n"_text, "ВЫБЕРЕТЕ ТИП ВРАЖЕСКОЙ БРОНИ:\n"_text}, kTypeChoices};
+constinit const ChoiceMenu kArmourTypeMenu = MenuOf<kTypeChoices>(
+    {"ВЫБЕРЕТЕ ТИП СВОЕЙ БРОНИ:\n"_text, "ВЫБЕРЕТЕ ТИП ВРАЖЕСКОЙ БРОНИ:\n"_text});
 
 }  // namespace duelcalc

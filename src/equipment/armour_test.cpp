@@ -8,18 +8,19 @@ namespace duelcalc {
 namespace {
 
 TEST(ArmourBonus, AddsTheArmoursValueForItsOwnSide) {
-  ExpectBonuses(kArmours, {
-                              {0, 17, 0.0, 0.0, 0},  // no armour
-                              {1, 0, 0.3, 0.3, 1},
-                              {7, 0, 1.2, 1.2, 7},
-                              {11, 0, 2.0, 2.0, 11},
-                              {12, 0, 4.5, 4.0, 12},  // the one armour that is worth less to the enemy
-                              {13, 0, 1.4, 1.4, 13},
-                              {15, 0, 2.1, 2.1, 15},
-                              {20, 0, 7.5, 7.5, 20},
-                              {21, 0, kRejected, kRejected, 21},
-                              {-1, 0, kRejected, kRejected, -1},
-                          });
+  ExpectBonuses(kArmours,
+                {
+                    {0, 17, 0.0, 0.0, 0},  // no armour
+                    {1, 0, 0.3, 0.3, 1},
+                    {7, 0, 1.2, 1.2, 7},
+                    {11, 0, 2.0, 2.0, 11},
+                    {12, 0, 4.5, 4.0, 12},  // the one armour that is worth less to the enemy
+                    {13, 0, 1.4, 1.4, 13},
+                    {15, 0, 2.1, 2.1, 15},
+                    {20, 0, 7.5, 7.5, 20},
+                    {21, 0, kRejected, kRejected, 21},
+                    {-1, 0, kRejected, kRejected, -1},
+                });
 }
 
 TEST(ArmourBonus, ThreeShirtsAreWorthMoreWithTheirWeaponClass) {
@@ -43,16 +44,16 @@ TEST(ArmourBonus, ThreeShirtsAreWorthMoreWithTheirWeaponClass) {
 }
 
 TEST(ArmourTypeMenu, LeadsToTheLightAndTheHeavyList) {
-  ASSERT_EQ(kArmourTypeMenu.choices.size(), 3u);
-  const ItemMenu* light = kArmourTypeMenu.choices[0].list;
-  const ItemMenu* heavy = kArmourTypeMenu.choices[1].list;
+  ASSERT_EQ(kArmourTypeMenu.rows.size(), 3u);
+  const ItemMenu* light = kArmourTypeMenu.rows[0].list;
+  const ItemMenu* heavy = kArmourTypeMenu.rows[1].list;
   ASSERT_NE(light, nullptr);
   ASSERT_NE(heavy, nullptr);
-  EXPECT_EQ(light->items.data(), kArmours.items.data());
-  EXPECT_EQ(light->items.size(), 12u);
-  EXPECT_EQ(heavy->items.data(), kArmours.items.data() + 12);
-  EXPECT_EQ(heavy->items.size(), 8u);
-  EXPECT_EQ(kArmourTypeMenu.choices[2].list, nullptr);  // 3: no armour
+  EXPECT_EQ(light->rows.data(), kArmours.items.data());
+  EXPECT_EQ(light->rows.size(), 12u);
+  EXPECT_EQ(heavy->rows.data(), kArmours.items.data() + 12);
+  EXPECT_EQ(heavy->rows.size(), 8u);
+  EXPECT_EQ(kArmourTypeMenu.rows[2].list, nullptr);  // 3: no armour
 }
 
 }  // namespace

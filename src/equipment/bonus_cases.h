@@ -15,7 +15,7 @@ inline constexpr std::optional<double> kRejected = std::nullopt;
 
 struct BonusCase {
   std::int16_t number;
-  std::int16_t weapon;  ///< the same side's weapon number
+  std::int16_t weapon;          ///< the same side's weapon number
   std::optional<double> user;   ///< what the user's score gains, or kRejected
   std::optional<double> enemy;  ///< what the enemy's score gains, or kRejected
   std::int16_t number_after;    ///< the item number once the bonus has been applied

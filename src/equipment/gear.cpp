@@ -54,21 +54,21 @@ constexpr std::array<Item, 12> kHelmetItems = {{
 
 }  // namespace
 
-constinit const ItemMenu kGlovesMenu = {
-    {"ВЫБЕРЕТЕ СВОИ ПЕРЧАТКИ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЕ ПЕРЧАТКИ:\n"_text}, kGloveItems};
+constinit const ItemMenu kGlovesMenu =
+    MenuOf<kGloveItems>({"ВЫБЕРЕТЕ СВОИ ПЕРЧАТКИ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЕ ПЕРЧАТКИ:\n"_text});
 constinit const Category kGloves = {kGloveItems, NoItem::kLastEntry};
 
 // Both boots headers end in a blank.
-constinit const ItemMenu kBootsMenu = {
-    {"ВЫБЕРИТЕ СВОИ САПОГИ: \n"_text, "ВЫБЕРИТЕ ВРАЖЕСКИЕ САПОГИ: \n"_text}, kBootItems};
+constinit const ItemMenu kBootsMenu =
+    MenuOf<kBootItems>({"ВЫБЕРИТЕ СВОИ САПОГИ: \n"_text, "ВЫБЕРИТЕ ВРАЖЕСКИЕ САПОГИ: \n"_text});
 constinit const Category kBoots = {kBootItems, NoItem::kLastEntry};
 
-constinit const ItemMenu kShieldMenu = {
-    {"ВЫБЕРЕТЕ СВОЙ ЩИТ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЙ ЩИТ:\n"_text}, kShieldItems};
+constinit const ItemMenu kShieldMenu =
+    MenuOf<kShieldItems>({"ВЫБЕРЕТЕ СВОЙ ЩИТ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЙ ЩИТ:\n"_text});
 constinit const Category kShields = {kShieldItems, NoItem::kLastEntry};
 
-constinit const ItemMenu kHelmetMenu = {
-    {"ВЫБЕРЕТЕ СВОЙ ШЛЕМ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЙ ШЛЕМ:\n"_text}, kHelmetItems};
+constinit const ItemMenu kHelmetMenu =
+    MenuOf<kHelmetItems>({"ВЫБЕРЕТЕ СВОЙ ШЛЕМ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЙ ШЛЕМ:\n"_text});
 constinit const Category kHelmets = {kHelmetItems, NoItem::kLastEntry};
 
 }  // namespace duelcalc

@@ -47,16 +47,16 @@ constexpr std::array<Item, 8> kRingItems = {{
 }  // namespace
 
 // The enemy's earrings header is written as it always has been, "DHF;TCRBT" included.
-constinit const ItemMenu kEarringsMenu = {
-    {"ВЫБЕРИТЕ СВОИ СЕРЬГИ:\n"_text, "ВЫБЕРИТЕ DHF;TCRBT СЕРЬГИ:\n"_text}, kEarringItems};
+constinit const ItemMenu kEarringsMenu =
+    MenuOf<kEarringItems>({"ВЫБЕРИТЕ СВОИ СЕРЬГИ:\n"_text, "ВЫБЕРИТЕ DHF;TCRBT СЕРЬГИ:\n"_text});
 constinit const Category kEarrings = {kEarringItems, NoItem::kLastEntry};
 
-constinit const ItemMenu kAmuletMenu = {
-    {"ВЫБЕРИТЕ СВОЙ АМУЛЕТ:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКИЙ АМУЛЕТ:\n"_text}, kAmuletItems};
+constinit const ItemMenu kAmuletMenu =
+    MenuOf<kAmuletItems>({"ВЫБЕРИТЕ СВОЙ АМУЛЕТ:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКИЙ АМУЛЕТ:\n"_text});
 constinit const Category kAmulets = {kAmuletItems, NoItem::kLastEntry};
 
-constinit const ItemMenu kRingMenu = {
-    {"ВЫБЕРИТЕ СВОЕ КОЛЬЦО:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКОЕ КОЛЬЦО:\n"_text}, kRingItems};
+constinit const ItemMenu kRingMenu =
+    MenuOf<kRingItems>({"ВЫБЕРИТЕ СВОЕ КОЛЬЦО:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКОЕ КОЛЬЦО:\n"_text});
 constinit const Category kRings = {kRingItems, NoItem::kLastEntry};
 
 }  // namespace duelcalc

@@ -50,9 +50,9 @@ TEST(RingBonus, AcceptsOneToEightAndEightIsNone) {
 }
 
 TEST(JewelleryMenus, EndWithTheirNoneEntry) {
-  EXPECT_EQ(kEarringsMenu.items.back().line, "11-\tБЕЗ СЕРЕЖЕК.\n"_text);
-  EXPECT_EQ(kAmuletMenu.items.back().line, "10-\tБЕЗ АМУЛЕТА.\n"_text);
-  EXPECT_EQ(kRingMenu.items.back().line, "8-\tБЕЗ КОЛЬЦА.\n"_text);
+  EXPECT_EQ(kEarringsMenu.rows.back().line, "11-\tБЕЗ СЕРЕЖЕК.\n"_text);
+  EXPECT_EQ(kAmuletMenu.rows.back().line, "10-\tБЕЗ АМУЛЕТА.\n"_text);
+  EXPECT_EQ(kRingMenu.rows.back().line, "8-\tБЕЗ КОЛЬЦА.\n"_text);
 }
 
 }  // namespace

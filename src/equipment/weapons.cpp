@@ -56,24 +56,23 @@ constexpr std::array<Item, 41> kItems = {{
 static_assert(kClassRanges[static_cast<std::size_t>(Wielding::kAxe)].last ==
               static_cast<std::int16_t>(kItems.size()));
 
-/// The list of one class: the catalogue rows of the class's weapon numbers.
-constexpr std::span<const Item> ClassItems(Wielding weapon_class) {
-  const WeaponRange range = kClassRanges[static_cast<std::size_t>(weapon_class)];
-  return std::span(kItems).subspan(static_cast<std::size_t>(range.first - 1),
-                                   static_cast<std::size_t>(range.last - range.first + 1));
+/// The list of one class shows the catalogue rows of the class's weapon numbers.
+template <Wielding kClass>
+constexpr ItemMenu ClassList(Headers header) {
+  constexpr WeaponRange kRange = kClassRanges[static_cast<std::size_t>(kClass)];
+  return MenuOf<kItems, static_cast<std::size_t>(kRange.first - 1),
+                static_cast<std::size_t>(kRange.last - kRange.first + 1)>(header);
 }
 
 // The class 1 headers say "ВЫБЕРЕТЕ", the others "ВЫБЕРИТЕ", and those of class 4 end in a blank.
-constexpr ItemMenu kKnives = {
-    {"ВЫБЕРЕТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text},
-    ClassItems(Wielding::kKnife)};
-constexpr ItemMenu kSwords = {
-    {"ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text},
-    ClassItems(Wielding::kSword)};
-constexpr ItemMenu kClubs = {kSwords.header, ClassItems(Wielding::kClub)};
-constexpr ItemMenu kAxes = {
-    {"ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА: \n"_text, "ВЫБЕРИТЕ ВРАЖЕСКОЕ ОРУЖИЕ ИЗ СПИСКА: \n"_text},
-    ClassItems(Wielding::kAxe)};
+constexpr Headers kChooseFromList = {"ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text,
+                                     "ВЫБЕРИТЕ ВРАЖЕСКОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text};
+constexpr ItemMenu kKnives = ClassList<Wielding::kKnife>(
+    {"ВЫБЕРЕТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКОЕ ОРУЖИЕ ИЗ СПИСКА:\n"_text});
+constexpr ItemMenu kSwords = ClassList<Wielding::kSword>(kChooseFromList);
+constexpr ItemMenu kClubs = ClassList<Wielding::kClub>(kChooseFromList);
+constexpr ItemMenu kAxes = ClassList<Wielding::kAxe>(
+    {"ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА: \n"_text, "ВЫБЕРИТЕ ВРАЖЕСКОЕ ОРУЖИЕ ИЗ СПИСКА: \n"_text});
 
 constexpr std::array<Choice, 5> kClassChoices = {{
     {"1-\tНОЖИ И КАСТЕТЫ.\n"_text, &kKnives},
@@ -87,8 +86,7 @@ constexpr std::array<Choice, 5> kClassChoices = {{
 
 constinit const Category kWeapons = {kItems, NoItem::kZero};
 
-constinit const ChoiceMenu kWeaponClassMenu = {
-    {"ВЫБЕРЕТЕ ТИП СВОЕГО ОРУЖИЯ:\n"_text, "ВЫБЕРЕТЕ ТИП ВРАЖЕСКОГО ОРУЖИЯ:\n"_text},
-    kClassChoices};
+constinit const ChoiceMenu kWeaponClassMenu = MenuOf<kClassChoices>(
+    {"ВЫБЕРЕТЕ ТИП СВОЕГО ОРУЖИЯ:\n"_text, "ВЫБЕРЕТЕ ТИП ВРАЖЕСКОГО ОРУЖИЯ:\n"_text});
 
 }  // namespace duelcalc

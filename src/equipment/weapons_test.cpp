@@ -34,19 +34,19 @@ TEST(WeaponClassMenu, LeadsToTheListsOfTheFourClasses) {
     int last;
   };
   const Expected lists[] = {{1, 11}, {12, 20}, {21, 28}, {29, 41}};
-  ASSERT_EQ(kWeaponClassMenu.choices.size(), 5u);
+  ASSERT_EQ(kWeaponClassMenu.rows.size(), 5u);
   for (std::size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(k + 1);
-    const ItemMenu* list = kWeaponClassMenu.choices[k].list;
+    const ItemMenu* list = kWeaponClassMenu.rows[k].list;
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->items.size(), static_cast<std::size_t>(lists[k].last - lists[k].first + 1));
-    EXPECT_EQ(list->items.data(), kWeapons.items.data() + lists[k].first - 1);
+    ASSERT_EQ(list->rows.size(), static_cast<std::size_t>(lists[k].last - lists[k].first + 1));
+    EXPECT_EQ(list->rows.data(), kWeapons.items.data() + lists[k].first - 1);
     for (int n = lists[k].first; n <= lists[k].last; ++n) {
-      EXPECT_TRUE(list->items[static_cast<std::size_t>(n - lists[k].first)].line.starts_with(
+      EXPECT_TRUE(list->rows[static_cast<std::size_t>(n - lists[k].first)].line.starts_with(
           std::to_string(n) + "-"));
     }
   }
-  EXPECT_EQ(kWeaponClassMenu.choices[4].list, nullptr);  // 5: no weapon
+  EXPECT_EQ(kWeaponClassMenu.rows[4].list, nullptr);  // 5: no weapon
 }
 
 }  // namespace

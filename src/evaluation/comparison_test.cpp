@@ -61,17 +61,17 @@ TEST(CompareFighters, JudgesEachRecordByItself) {
     double bonus;
   };
   const Case cases[] = {
-      {10, 5, kToUser, 3.5},    // exactly 2
-      {3, 2, kToUser, 2},       // 1.5
-      {4, 4, kTie, 0},          // exactly 1
-      {1, 2, kToEnemy, 2},      // exactly 0.5
-      {1, 3, kToEnemy, 3.5},    // below 0.5
-      {0, 5, kToEnemy, 3.5},    // 0
-      {-3, 2, kToEnemy, 3.5},   // negative
-      {-3, -2, kToUser, 2},     // 1.5 again
-      {5, 0, kToUser, 3.5},     // no losses, some wins: as 2 or more
-      {-5, 0, kToEnemy, 3.5},   // no losses, negative wins: as below 0.5
-      {0, 0, kTie, 0},          // no losses, no wins: a tie
+      {10, 5, kToUser, 3.5},   // exactly 2
+      {3, 2, kToUser, 2},      // 1.5
+      {4, 4, kTie, 0},         // exactly 1
+      {1, 2, kToEnemy, 2},     // exactly 0.5
+      {1, 3, kToEnemy, 3.5},   // below 0.5
+      {0, 5, kToEnemy, 3.5},   // 0
+      {-3, 2, kToEnemy, 3.5},  // negative
+      {-3, -2, kToUser, 2},    // 1.5 again
+      {5, 0, kToUser, 3.5},    // no losses, some wins: as 2 or more
+      {-5, 0, kToEnemy, 3.5},  // no losses, negative wins: as below 0.5
+      {0, 0, kTie, 0},         // no losses, no wins: a tie
       {32767, 1, kToUser, 3.5},
   };
   for (const Case& c : cases) {
