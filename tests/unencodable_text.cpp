@@ -10,4 +10,6 @@ constexpr duelcalc::Text kDone = "ГОТОВО"_text;
 constexpr duelcalc::Text kDone = "ГОТОВО ✓"_text;
 #endif
 
-int main() { return static_cast<int>(kDone.size()); }
+int main() {
+  return static_cast<int>(kDone.size());
+}
