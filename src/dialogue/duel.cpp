@@ -67,6 +67,8 @@ constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛ
 constexpr Text kOutputFailedNotice =
     "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
 
+constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."_text;
+
 // ---------------------------------------------------------------------------------------------
 // The questionnaire and the bonus stage, in their fixed orders; each entry is asked or applied
 // for the user, then for the enemy.
@@ -255,6 +257,11 @@ ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
   err.write(kOutputFailedNotice.data(), static_cast<std::streamsize>(kOutputFailedNotice.size()));
   err.flush();
   return kOutputFailed;
+}
+
+void WriteClosingPrompt(std::ostream& out) {
+  out.write(kClosingPrompt.data(), static_cast<std::streamsize>(kClosingPrompt.size()));
+  out.flush();
 }
 
 }  // namespace duelcalc
