@@ -12,6 +12,8 @@
 # reference writes once converted by iconv, on standard output and standard error alike, and end
 # with the same status.
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(variable PROGRAM ENCODING INPUT ICONV WORK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "whole_run.cmake needs -D${variable}=...")
