@@ -67,6 +67,8 @@ constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛ
 constexpr Text kOutputFailedNotice =
     "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
 
+constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."_text;
+
 // ---------------------------------------------------------------------------------------------
 // The questionnaire and the bonus stage, in their fixed orders; each entry is asked or applied
 // for the user, then for the enemy.
@@ -256,6 +258,11 @@ ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
   if (!console.Flush()) return Notify(err, kOutputFailedNotice, kOutputFailed);
   if (!finished) return Notify(err, kInputEndedNotice, kInputEnded);
   return kResultShown;
+}
+
+void WriteClosingPrompt(std::ostream& out) {
+  out.write(kClosingPrompt.data(), static_cast<std::streamsize>(kClosingPrompt.size()));
+  out.flush();
 }
 
 }  // namespace duelcalc

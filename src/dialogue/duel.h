@@ -17,6 +17,9 @@ enum ExitStatus : int {
 /// to `err` when the run cannot reach its result.
 ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err);
 
+/// Asks for a key press after the run, for a console window that closes when the program ends.
+void WriteClosingPrompt(std::ostream& out);
+
 }  // namespace duelcalc
 
 #endif  // DUELCALC_DIALOGUE_DUEL_H_

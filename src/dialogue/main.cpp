@@ -1,21 +1,24 @@
 // duelcalc: how likely is your fighter to win the duel?
-#include <csignal>
 #include <istream>
 #include <ostream>
 
 #include "dialogue/duel.h"
 #include "dialogue/fd_streambuf.h"
+#include "dialogue/platform_console.h"
 
 int main() {
-#ifdef SIGPIPE
-  // A reader that goes away shows up as a failed write, which the dialogue reports.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
+  const duelcalc::PlatformConsole platform;
   static duelcalc::FdInputBuf input(0);
   static duelcalc::FdOutputBuf output(1);
   static duelcalc::FdOutputBuf errors(2);
   std::istream in(&input);
   std::ostream out(&output);
   std::ostream err(&errors);
-  return duelcalc::RunDuel(in, out, err);
+  const duelcalc::ExitStatus status = duelcalc::RunDuel(in, out, err);
+  if (platform.OwnsWindow()) {
+    // The window closes with the program: keep the dialogue on the screen until it is read.
+    duelcalc::WriteClosingPrompt(out);
+    platform.WaitForKey();
+  }
+  return status;
 }

@@ -3,9 +3,9 @@
 //
 //   "СИЛА: "_text  ->  the bytes D1 C8 CB C0 3A 20 (Windows-1251)
 //
-// The build writes Windows-1251 unless DUELCALC_UTF8 is set, in which case the texts keep their
-// UTF-8 bytes. A character with no Windows-1251 byte stops the build either way, so both builds
-// always say the same thing.
+// The build writes Windows-1251 unless DUELCALC_UTF8 is set (CMake's DUELCALC_ENCODING=UTF-8), in
+// which case the texts keep their UTF-8 bytes. A character with no Windows-1251 byte stops the
+// build either way, so both builds always say the same thing.
 #ifndef DUELCALC_DIALOGUE_TEXT_H_
 #define DUELCALC_DIALOGUE_TEXT_H_
 

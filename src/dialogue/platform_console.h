@@ -1,0 +1,35 @@
+// What the program asks of the system it runs on, beyond reading and writing bytes.
+//
+// On Windows, standard input, output and error carry their bytes untouched: a line ends with the
+// single character "\n", whether they are a console, a file or a pipe. A console shows the
+// dialogue's code page for the run and gets its own back at the end, also when the run is broken
+// off with Ctrl+C. Elsewhere a reader that has gone away shows up as a failed write, not as a
+// signal that ends the program.
+#ifndef DUELCALC_DIALOGUE_PLATFORM_CONSOLE_H_
+#define DUELCALC_DIALOGUE_PLATFORM_CONSOLE_H_
+
+namespace duelcalc {
+
+/// Sets the process up for the dialogue while it exists; create it before the first byte goes
+/// in or out.
+class PlatformConsole {
+ public:
+  PlatformConsole();
+  ~PlatformConsole();
+  PlatformConsole(const PlatformConsole&) = delete;
+  PlatformConsole& operator=(const PlatformConsole&) = delete;
+
+  /// True when the program's console window is its own and closes when it ends, as when it is
+  /// started from Explorer: whatever it wrote last would vanish with the window.
+  bool OwnsWindow() const { return owns_window_; }
+
+  /// Waits until a key is pressed in the console; keys typed before the call do not count.
+  void WaitForKey() const;
+
+ private:
+  bool owns_window_ = false;
+};
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_DIALOGUE_PLATFORM_CONSOLE_H_

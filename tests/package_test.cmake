@@ -1,0 +1,97 @@
+# The package of a build, installed into a scratch folder and used from there:
+#   cmake -DGENERATOR=<DEB|ZIP> -DBUILD_DIR=<build tree> -DCPACK=<cpack> [-DDPKG_DEB=<dpkg-deb>]
+#         [-DEMULATOR=<runner of the program>] -DICONV=<iconv> -DENCODING=<CP1251|UTF-8>
+#         -DSOURCE_DIR=<source tree> -DWORK=<scratch folder> -P package_test.cmake
+#
+# The Debian package, unpacked as dpkg installs it, holds the program, its manual page and
+# Readme.txt where the README says and depends on the libraries the program needs; the Windows zip
+# holds the program with Readme.txt beside it. Readme.txt says what its source says, and the
+# program from the package plays the worked duel to the end.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable GENERATOR BUILD_DIR CPACK ICONV ENCODING SOURCE_DIR WORK)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "package_test.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+execute_process(
+  COMMAND ${CPACK} -G ${GENERATOR} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK}/package
+  OUTPUT_VARIABLE log
+  ERROR_VARIABLE log
+  RESULT_VARIABLE failed)
+file(GLOB packages ${WORK}/package/*.deb ${WORK}/package/*.zip)
+list(LENGTH packages count)
+if(failed OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack made no single package:\n${log}")
+endif()
+message(STATUS "package: ${packages}")
+
+set(root ${WORK}/root)
+file(MAKE_DIRECTORY ${root})
+if(GENERATOR STREQUAL "DEB")
+  execute_process(
+    COMMAND ${DPKG_DEB} --field ${packages} Depends
+    OUTPUT_VARIABLE depends
+    RESULT_VARIABLE failed)
+  if(failed OR NOT depends MATCHES "libc6" OR NOT depends MATCHES "libstdc\\+\\+6")
+    message(FATAL_ERROR "the package does not depend on the C and C++ libraries: '${depends}'")
+  endif()
+  execute_process(COMMAND ${DPKG_DEB} -x ${packages} ${root} RESULT_VARIABLE failed)
+  set(program usr/bin/duelcalc)
+  set(readme usr/share/doc/duelcalc/Readme.txt)
+  set(others usr/share/man/man1/duelcalc.1)
+else()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${packages}
+    WORKING_DIRECTORY ${root} RESULT_VARIABLE failed)
+  get_filename_component(top ${packages} NAME_WLE)  # the zip's one folder
+  set(program ${top}/duelcalc.exe)
+  set(readme ${top}/Readme.txt)
+  set(others)
+endif()
+if(failed)
+  message(FATAL_ERROR "could not unpack ${packages}")
+endif()
+foreach(file ${program} ${readme} ${others})
+  if(NOT EXISTS ${root}/${file})
+    message(FATAL_ERROR "the package has no ${file}")
+  endif()
+endforeach()
+
+# Readme.txt is its source in the dialogue's encoding; in Windows-1251, with every line ending in
+# CR LF.
+file(READ ${SOURCE_DIR}/doc/Readme.utf8.txt source)
+if(ENCODING STREQUAL "CP1251")
+  # Read as bytes: file(READ) without HEX drops the CRs.
+  file(READ ${root}/${readme} hex HEX)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  string(REPLACE "0d;0a" "" bytes "${bytes}")
+  if("0a" IN_LIST bytes OR "0d" IN_LIST bytes)
+    message(FATAL_ERROR "Readme.txt has a line end other than CR LF")
+  endif()
+  execute_process(
+    COMMAND ${ICONV} -f CP1251 -t UTF-8 ${root}/${readme}
+    OUTPUT_VARIABLE text
+    RESULT_VARIABLE failed)
+  string(REPLACE "\r\n" "\n" text "${text}")
+else()
+  file(READ ${root}/${readme} text)
+endif()
+if(NOT text STREQUAL source)
+  message(FATAL_ERROR "Readme.txt does not say what doc/Readme.utf8.txt says")
+endif()
+
+# The program from the package plays the worked duel: the whole dialogue, up to the 52%, and
+# status 0.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=${root}/${program} -DEMULATOR=${EMULATOR}
+    -DENCODING=${ENCODING} -DINPUT=${SOURCE_DIR}/tests/transcripts/worked_run.in
+    -DEXPECTED=${SOURCE_DIR}/tests/transcripts/worked_run.expected -DSTATUS=0
+    -DICONV=${ICONV} -DWORK=${WORK}/run -P ${SOURCE_DIR}/tests/whole_run.cmake
+  RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the program from the package did not play the worked duel")
+endif()

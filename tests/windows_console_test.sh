@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Windows program on a console: wine in a terminal that tmux keeps, the answers typed in.
+#   windows_console_test.sh <wine-run> <duelcalc.exe> <answers>
+#
+# - A console of the program's own (wine gives it one when started alone, as Explorer does): the
+#   Cyrillic texts are readable, and after the result the window waits for a key before it closes.
+# - The console of a command prompt, set to code page 866: the dialogue is readable all the same,
+#   the program waits for nothing, and the prompt has its code page back afterwards.
+set -euo pipefail
+wine_run=$(realpath "$1")
+program=$(realpath "$2")
+answers=$(realpath "$3")
+
+# The terminal, tmux and wine's console all in UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+server=duelcalc-console-test-$$
+tmux_() { tmux -u -L "$server" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- the screen:"
+  screen
+  exit 1
+}
+screen() { tmux_ capture-pane -p -J -S - -t run 2>/dev/null || true; }
+on_screen() { screen | grep -qF -- "$1"; }
+
+# Waits for a text on the screen, a minute at most; with a key, presses it every second meanwhile.
+await() {
+  local text=$1 key=${2:-}
+  for ((tenth = 0; tenth < 600; tenth++)); do
+    on_screen "$text" && return 0
+    if [[ -n $key ]] && ((tenth % 10 == 0)); then tmux_ send-keys -t run "$key"; fi
+    sleep 0.1
+  done
+  fail "never on the screen: $text"
+}
+
+# Runs a shell command in a fresh terminal; the pane stays for reading once it is done.
+start() {
+  tmux_ kill-session -t run 2>/dev/null || true
+  tmux_ new-session -d -s run -x 120 -y 50 -c "$(dirname "$program")" \
+    "$1; echo \"EXIT=\$?\"; exec sleep 600"
+}
+
+type_answers() {
+  await "СИЛА:"
+  while IFS= read -r line || [[ -n $line ]]; do
+    tmux_ send-keys -t run -l "${line%$'\r'}"
+    tmux_ send-keys -t run Enter
+  done <"$answers"
+}
+
+readonly result="ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%."
+readonly closing="НАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."
+
+echo "a console window of its own"
+start "'$wine_run' '$program'"
+type_answers
+await "$closing"
+on_screen "$result" || fail "no result before the closing prompt"
+on_screen "EXIT=" && fail "the program ended without waiting for a key"
+await "EXIT=0" Enter
+
+echo "the console of a command prompt"
+# chcp runs again only when the program ends with status 0.
+start "'$wine_run' cmd /c 'chcp 866 > NUL & $(basename "$program") && chcp'"
+type_answers
+await "EXIT=0"
+on_screen "$result" || fail "the result is not readable on a console in code page 866"
+on_screen "$closing" && fail "a program started from a command prompt asked for a key"
+[[ $(screen | grep -F "EXIT=" -B1 | head -1) =~ (^|[^0-9])866$ ]] ||
+  fail "the command prompt did not get its code page 866 back"
+echo "passed"
