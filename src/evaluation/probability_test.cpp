@@ -11,14 +11,19 @@ struct Case {
   double probability;
 };
 
-TEST(MapProbability, SpecialCasesBeforeAnyQuotient) {
-  const Case cases[] = {
-      {0, 0, 50}, {0.7, 0.7, 50}, {11.1, 0, 100}, {1e-300, 0, 100}, {0, 11.1, 20}, {0, 1e-300, 20},
-  };
+template <std::size_t N>
+void ExpectProbabilities(const Case (&cases)[N]) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Yres << " : " << c.Eres);
     EXPECT_EQ(MapProbability(c.Yres, c.Eres), c.probability);
   }
+}
+
+TEST(MapProbability, SpecialCasesBeforeAnyQuotient) {
+  const Case cases[] = {
+      {0, 0, 50}, {0.7, 0.7, 50}, {11.1, 0, 100}, {1e-300, 0, 100}, {0, 11.1, 20}, {0, 1e-300, 20},
+  };
+  ExpectProbabilities(cases);
 }
 
 // A quotient that is exactly a decimal limit lands on the side where its single-precision value
@@ -59,10 +64,7 @@ TEST(MapProbability, QuotientsOnTheLimits) {
       {5, 1, 84},
       {6, 1, 92},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Yres << " : " << c.Eres);
-    EXPECT_EQ(MapProbability(c.Yres, c.Eres), c.probability);
-  }
+  ExpectProbabilities(cases);
 }
 
 TEST(MapProbability, RangesWithoutABandTakeTheBandBelow) {
@@ -70,10 +72,7 @@ TEST(MapProbability, RangesWithoutABandTakeTheBandBelow) {
       {29, 10, 66}, {3, 1, 66},    {17, 5, 70},   {35, 10, 70},
       {57, 10, 90}, {2.81, 1, 66}, {5.61, 1, 90},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Yres << " : " << c.Eres);
-    EXPECT_EQ(MapProbability(c.Yres, c.Eres), c.probability);
-  }
+  ExpectProbabilities(cases);
 }
 
 TEST(MapProbability, OtherQuotients) {
@@ -91,10 +90,7 @@ TEST(MapProbability, OtherQuotients) {
       {0.99999999, 1, 50},
       {0.9999, 1, 45},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Yres << " : " << c.Eres);
-    EXPECT_EQ(MapProbability(c.Yres, c.Eres), c.probability);
-  }
+  ExpectProbabilities(cases);
 }
 
 }  // namespace
