@@ -53,6 +53,8 @@ struct Case {
   const char* name;
   Output output;
   std::string input;
+  /// Input is a pipe that stays open and silent, as a terminal nobody types at.
+  bool input_stays_open = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -74,7 +76,16 @@ class BrokenOutputTest : public testing::TestWithParam<Case> {};
 
 TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   const Case& c = GetParam();
-  const int input = InputFile(c.input);
+  int input = -1;
+  int silent = -1;  // the test's end of an input pipe that never says anything
+  if (c.input_stays_open) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
+    input = pipe_ends[0];
+    silent = pipe_ends[1];
+  } else {
+    input = InputFile(c.input);
+  }
   int errors[2];
   ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
   int output = -1;  // the program's standard output
@@ -139,6 +150,7 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   close(errors[0]);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  if (silent >= 0) close(silent);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), kOutputFailed);
   EXPECT_EQ(notice, kOutputFailedNotice);
@@ -156,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The banner fails as the program waits for the first answer, which never
                     // comes: the failure, not the end of input, is what it reports.
                     Case{"full_and_no_input", Output::kFull, ""},
+                    // Nothing to read and nobody to write to: waiting for input would be forever.
+                    Case{"full_and_input_silent", Output::kFull, "", true},
                     Case{"reader_leaves_early", Output::kReaderLeaves, ManyPasses(200)},
                     Case{"reader_gone_before_start", Output::kReaderGone, WorkedRun()}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

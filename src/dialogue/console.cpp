@@ -34,8 +34,9 @@ bool Console::Flush() {
 }
 
 int Console::Peek() {
-  // in_avail() is positive only while input is buffered; otherwise the next read may wait.
-  if (in_.in_avail() <= 0) static_cast<void>(Flush());
+  // in_avail() is positive only while input is buffered; otherwise the next read may wait, and
+  // all output goes out first. Once output has failed, there is nothing left to wait for.
+  if (in_.in_avail() <= 0 && !Flush()) return kEnd;
   return in_.sgetc();
 }
 
