@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "dialogue/bonus_stage.h"
 #include "dialogue/console.h"
 #include "equipment/armour.h"
 #include "equipment/gear.h"
@@ -70,31 +71,15 @@ constexpr Text kOutputFailedNotice =
 constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."_text;
 
 // ---------------------------------------------------------------------------------------------
-// The questionnaire and the bonus stage, in their fixed orders; each entry is asked or applied
-// for the user, then for the enemy.
-
-struct ChoiceQuestion {
-  const ChoiceMenu* menu;
-  std::int16_t Equipment::*answer;
-};
-
-struct ItemQuestion {
-  const ItemMenu* menu;
-  std::int16_t Equipment::*answer;
-};
-
-struct Bonus {
-  const Category* category;
-  std::int16_t Equipment::*answer;
-};
+// The questionnaire, in its fixed order; each entry is asked for the user, then for the enemy.
 
 // The weapon and the armour are chosen in two steps and asked first.
-constexpr std::array<ChoiceQuestion, 2> kChoiceQuestions = {{
+constexpr std::array<ForAnswer<ChoiceMenu>, 2> kChoiceQuestions = {{
     {&kWeaponClassMenu, &Equipment::weapon},
     {&kArmourTypeMenu, &Equipment::armor},
 }};
 
-constexpr std::array<ItemQuestion, 7> kItemQuestions = {{
+constexpr std::array<ForAnswer<ItemMenu>, 7> kItemQuestions = {{
     {&kHelmetMenu, &Equipment::hat},
     {&kShieldMenu, &Equipment::shield},
     {&kBootsMenu, &Equipment::shoes},
@@ -102,20 +87,6 @@ constexpr std::array<ItemQuestion, 7> kItemQuestions = {{
     {&kRingMenu, &Equipment::ring},
     {&kAmuletMenu, &Equipment::amylet},
     {&kEarringsMenu, &Equipment::sergi},
-}};
-
-// The order of the additions fixes the last bits of the scores: the seven items in the reverse of
-// their questionnaire order, then the weapon, then the armour.
-constexpr std::array<Bonus, 9> kBonusStage = {{
-    {&kEarrings, &Equipment::sergi},
-    {&kAmulets, &Equipment::amylet},
-    {&kRings, &Equipment::ring},
-    {&kGloves, &Equipment::gloves},
-    {&kBoots, &Equipment::shoes},
-    {&kShields, &Equipment::shield},
-    {&kHelmets, &Equipment::hat},
-    {&kWeapons, &Equipment::weapon},
-    {&kArmours, &Equipment::armor},
 }};
 
 // ---------------------------------------------------------------------------------------------
@@ -162,32 +133,18 @@ bool AskChoice(Console& console, const ChoiceMenu& menu, Side side, std::int16_t
 }
 
 bool AskQuestionnaire(Console& console, Duel& duel) {
-  for (const ChoiceQuestion& question : kChoiceQuestions) {
+  for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
     for (Side side : kSides) {
-      if (!AskChoice(console, *question.menu, side, duel[side].equipment.*question.answer)) {
+      if (!AskChoice(console, *question.table, side, duel[side].equipment.*question.answer)) {
         return false;
       }
     }
   }
-  for (const ItemQuestion& question : kItemQuestions) {
+  for (const ForAnswer<ItemMenu>& question : kItemQuestions) {
     for (Side side : kSides) {
-      const ItemMenu& menu = *question.menu;
+      const ItemMenu& menu = *question.table;
       if (!AskMenu(console, menu.header.For(side), menu.body,
                    duel[side].equipment.*question.answer)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
-/// Returns false at the first answer that names no entry; the bonuses after it are not applied.
-bool RunBonusStage(Duel& duel) {
-  for (const Bonus& bonus : kBonusStage) {
-    for (Side side : kSides) {
-      Contender& contender = duel[side];
-      if (!ApplyBonus(*bonus.category, side, contender.equipment.*bonus.answer,
-                      contender.equipment.weapon, contender.res)) {
         return false;
       }
     }
@@ -232,7 +189,7 @@ bool Converse(Console& console) {
     duel.Y.res = 0;
     duel.E.res = 0;
     if (!AskQuestionnaire(console, duel)) return false;
-    if (RunBonusStage(duel)) break;
+    if (RunBonusStage(duel.Y.equipment, duel.E.equipment, duel.Y.res, duel.E.res)) break;
     console.Write(kInvalidChoice);
     console.Write("\n"_text);
   }

@@ -1,0 +1,16 @@
+// The bonus stage: the equipment answers of a pass judged and scored, in a fixed order.
+#ifndef DUELCALC_DIALOGUE_BONUS_STAGE_H_
+#define DUELCALC_DIALOGUE_BONUS_STAGE_H_
+
+#include "equipment/item.h"
+
+namespace duelcalc {
+
+/// Applies the bonus of every category, the user's (Y, into Yres) before the enemy's (E, into
+/// Eres) in each, one addition at a time. Returns false at the first answer that names no entry;
+/// the bonuses after it are not applied.
+[[nodiscard]] bool RunBonusStage(Equipment& Y, Equipment& E, double& Yres, double& Eres);
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_DIALOGUE_BONUS_STAGE_H_
