@@ -56,5 +56,11 @@ TEST(ArmourTypeMenu, LeadsToTheLightAndTheHeavyList) {
   EXPECT_EQ(kArmourTypeMenu.rows[2].list, nullptr);  // 3: no armour
 }
 
+TEST(ArmourBonus, EveryArmoursValueWithoutAWeapon) {
+  // Light 1 to 12, heavy 13 to 20.
+  ExpectUnarmedGains(kArmours, {0.3, 0.7,        0.7, 0.8, 0.8, 0.9, 1.2, 1.4, 1.4, 1.4,
+                                2.0, {4.5, 4.0}, 1.4, 1.6, 2.1, 3.6, 4.5, 5.5, 6.0, 7.5});
+}
+
 }  // namespace
 }  // namespace duelcalc

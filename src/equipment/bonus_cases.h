@@ -39,6 +39,23 @@ inline void ExpectBonuses(const Category& category, std::initializer_list<BonusC
   }
 }
 
+/// What each entry of a category adds, in menu order, for a fighter with no weapon.
+inline void ExpectUnarmedGains(const Category& category, std::initializer_list<Amount> gains) {
+  ASSERT_EQ(category.items.size(), gains.size());
+  std::int16_t number = 0;
+  for (const Amount& gain : gains) {
+    ++number;
+    for (Side side : kSides) {
+      SCOPED_TRACE(testing::Message()
+                   << "number " << number << (side == Side::kUser ? ", user" : ", enemy"));
+      std::int16_t answer = number;
+      double score = 0;
+      ASSERT_TRUE(ApplyBonus(category, side, answer, 0, score));
+      EXPECT_EQ(score, gain.For(side));
+    }
+  }
+}
+
 }  // namespace duelcalc
 
 #endif  // DUELCALC_EQUIPMENT_BONUS_CASES_H_

@@ -81,5 +81,12 @@ TEST(HelmetBonus, SideAndWeaponDependentHelmets) {
                           });
 }
 
+TEST(GearBonus, EveryEntrysValueWithoutAWeapon) {
+  ExpectUnarmedGains(kGloves, {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  ExpectUnarmedGains(kBoots, {0.5, 1.0, 1.7, 0.0});
+  ExpectUnarmedGains(kShields, {0.8, 0.9, 1.0, 2.4, 3.0, 5.5, 0.0});
+  ExpectUnarmedGains(kHelmets, {0.6, 0.7, 1.0, 0.9, 2.0, 2.0, 1.5, {2.5, 2.0}, 2.5, 3.8, 4.0, 0.0});
+}
+
 }  // namespace
 }  // namespace duelcalc

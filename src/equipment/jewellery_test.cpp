@@ -55,5 +55,11 @@ TEST(JewelleryMenus, EndWithTheirNoneEntry) {
   EXPECT_EQ(kRingMenu.rows.back().line, "8-\tБЕЗ КОЛЬЦА.\n"_text);
 }
 
+TEST(JewelleryBonus, EveryEntrysValueWithoutAWeapon) {
+  ExpectUnarmedGains(kEarrings, {0.9, 0.7, 1.5, 1.5, 2.3, 3.0, 3.0, 3.8, 3.9, 6.0, 0.0});
+  ExpectUnarmedGains(kAmulets, {0.0, 0.0, 0.0, 1.5, 3.0, 3.5, 4.0, 6.0, 0.0, 0.0});
+  ExpectUnarmedGains(kRings, {2.0, 1.5, 2.0, 3.0, 3.2, 5.2, 6.8, 0.0});
+}
+
 }  // namespace
 }  // namespace duelcalc

@@ -49,5 +49,13 @@ TEST(WeaponClassMenu, LeadsToTheListsOfTheFourClasses) {
   EXPECT_EQ(kWeaponClassMenu.rows[4].list, nullptr);  // 5: no weapon
 }
 
+TEST(WeaponBonus, EveryWeaponsValue) {
+  // Knives 1 to 11, swords 12 to 20, clubs and hammers 21 to 28, axes 29 to 41.
+  ExpectUnarmedGains(
+      kWeapons, {3.0,  3.5,  3.0,  3.9,  6.0,  3.7,  5.5,  4.7,  6.0,  8.0,  8.3,  6.0,  10.4, 12.5,
+                 13.7, 12.4, 15.0, 13.0, 14.0, 13.2, 4.2,  6.0,  8.0,  10.0, 13.5, 16.0, 9.3,  20.0,
+                 4.0,  5.5,  6.5,  7.1,  6.2,  10.7, 15.5, 17.5, 16.0, 15.0, 14.5, 15.5, 15.0});
+}
+
 }  // namespace
 }  // namespace duelcalc

@@ -17,20 +17,41 @@ struct Example {
 
 // Both scores start at 0, as with no equipment at all.
 TEST(CompareFighters, WorkedExamples) {
+  // The scores as the additions happen, in their order: ties add 0.1 to both sides.
   const Example examples[] = {
-      {{10, 10, 10, 10, 10, 10}, {10, 10, 10, 10, 10, 10}, 0.7, 0.7, 50},
-      {{20, 15, 12, 18, 30, 10}, {15, 15, 14, 18, 12, 8}, 5.7, 2.9, 58},
-      {{15, 10, 11, 12, 6, 4}, {12, 11, 10, 12, 8, 5}, 3.3, 4.5, 35},
-      {{5, 5, 5, 5, 0, 10}, {10, 10, 10, 10, 10, 2}, 0, 11.1, 20},
-      {{10, 10, 10, 10, 10, 2}, {5, 5, 5, 5, 0, 10}, 11.1, 0, 100},
+      {{10, 10, 10, 10, 10, 10},
+       {10, 10, 10, 10, 10, 10},
+       0.0 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1,
+       0.0 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1,
+       50},
+      {{20, 15, 12, 18, 30, 10},
+       {15, 15, 14, 18, 12, 8},
+       0.0 + 0.5 + 0.1 + 0.1 + 1.5 + 3.5,  // 5.7
+       0.0 + 0.1 + 0.7 + 0.1 + 2,          // 2.9
+       58},
+      {{15, 10, 11, 12, 6, 4},
+       {12, 11, 10, 12, 8, 5},
+       0.0 + 0.5 + 0.7 + 0.1 + 2,  // 3.3
+       0.0 + 0.9 + 0.1 + 1.5 + 2,  // 4.5
+       35},
+      {{5, 5, 5, 5, 0, 10},
+       {10, 10, 10, 10, 10, 2},
+       0,
+       0.0 + 0.5 + 0.9 + 0.7 + 0.5 + 1.5 + 3.5 + 3.5,  // 11.1
+       20},
+      {{10, 10, 10, 10, 10, 2},
+       {5, 5, 5, 5, 0, 10},
+       0.0 + 0.5 + 0.9 + 0.7 + 0.5 + 1.5 + 3.5 + 3.5,
+       0,
+       100},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(testing::Message() << e.Yres << " : " << e.Eres);
     double Yres = 0;
     double Eres = 0;
     CompareFighters(e.Y, e.E, Yres, Eres);
-    EXPECT_NEAR(Yres, e.Yres, 1e-12);
-    EXPECT_NEAR(Eres, e.Eres, 1e-12);
+    EXPECT_EQ(Yres, e.Yres);
+    EXPECT_EQ(Eres, e.Eres);
     EXPECT_EQ(MapProbability(Yres, Eres), e.probability);
   }
 }

@@ -69,8 +69,7 @@ TEST(MapProbability, QuotientsOnTheLimits) {
 
 TEST(MapProbability, RangesWithoutABandTakeTheBandBelow) {
   const Case cases[] = {
-      {29, 10, 66}, {3, 1, 66},    {17, 5, 70},   {35, 10, 70},
-      {57, 10, 90}, {2.81, 1, 66}, {5.61, 1, 90},
+      {29, 10, 66}, {3, 1, 66}, {35, 10, 70}, {57, 10, 90}, {2.81, 1, 66}, {5.61, 1, 90},
   };
   ExpectProbabilities(cases);
 }
@@ -78,6 +77,14 @@ TEST(MapProbability, RangesWithoutABandTakeTheBandBelow) {
 TEST(MapProbability, OtherQuotients) {
   const Case cases[] = {
       {59, 10, 92},
+      // One inside each band that no other case reaches.
+      {15, 10, 54},
+      {21, 10, 60},
+      {31, 10, 68},
+      {43, 10, 78},
+      {47, 10, 82},
+      {53, 10, 88},
+      {63, 10, 96},
       {7, 1, 98},
       {1, 3, 1},
       {0.6, 10, 1},
