@@ -81,21 +81,24 @@ std::uint16_t Console::ReadMagnitude() {
 bool Console::ReadNumber(std::int16_t& target) {
   for (;;) {
     if (stop_ == Stop::kOutputFailed) return false;
-    int c = 'x';
-    if (!std::exchange(x_unread_, false)) {
-      while (IsSpace(c = Peek())) Skip();
-      const bool negative = c == '-';
-      if (c == '+' || c == '-') {
-        Skip();
-        // A sign with no digit after it is no number, even as the last thing input holds.
-        if (const int next = Peek(); next >= '0' && next <= '9') c = next;
-      }
-      if (c >= '0' && c <= '9') {
-        const std::uint16_t magnitude = ReadMagnitude();
-        target = static_cast<std::int16_t>(negative ? static_cast<std::uint16_t>(-magnitude)
-                                                    : magnitude);
-        return true;
-      }
+    if (std::exchange(x_unread_, false)) {  // the x of a "0x" is where this read begins
+      Write(kNotANumber);
+      DiscardLine();
+      continue;
+    }
+    int c = kEnd;
+    while (IsSpace(c = Peek())) Skip();
+    const bool negative = c == '-';
+    if (c == '+' || c == '-') {
+      Skip();
+      // A sign with no digit after it is no number, even as the last thing input holds.
+      if (const int next = Peek(); next >= '0' && next <= '9') c = next;
+    }
+    if (c >= '0' && c <= '9') {
+      const std::uint16_t magnitude = ReadMagnitude();
+      target =
+          static_cast<std::int16_t>(negative ? static_cast<std::uint16_t>(-magnitude) : magnitude);
+      return true;
     }
     if (c == kEnd) {
       // Output that failed while the console waited here is the graver fault and stays the

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <ostream>
 
 #include "dialogue/bonus_stage.h"
@@ -58,9 +59,10 @@ constexpr Text kInvalidChoice = "$ГОНИШЬ!!! НЕТ ТАКОГО ВАРИА
 
 constexpr Text kProbabilityLabel = "              \t     \t   ВЕРОЯТНОСТЬ ПОБЕДЫ: "_text;
 // The credit line and the year line are 80 characters each, asterisks around the text.
-constexpr std::array<Text, 4> kCreditLine = {
-    kRepeat<'*', 21>, " duelcalc: ВЕРНЫЙ СЧЕТ КАЖДОГО ПОЕДИНКА "_text, kRepeat<'*', 19>, "\n"_text};
-static_assert(21 + kCharacters<" duelcalc: ВЕРНЫЙ СЧЕТ КАЖДОГО ПОЕДИНКА "> + 19 == 80);
+constexpr Text kCredit = " duelcalc: ВЕРНЫЙ СЧЕТ КАЖДОГО ПОЕДИНКА "_text;
+constexpr std::array<Text, 4> kCreditLine = {kRepeat<'*', 21>, kCredit, kRepeat<'*', 19>,
+                                             "\n"_text};
+static_assert(21 + Characters(kCredit) + 19 == 80);
 constexpr std::array<Text, 4> kYearLine = {kRepeat<'*', 33>, " 2003 "_text, kRepeat<'*', 41>,
                                            "\n"_text};
 
@@ -155,14 +157,14 @@ bool AskQuestionnaire(Console& console, Duel& duel) {
 /// A percentage in fixed notation to six places, with trailing zeros and a trailing point
 /// removed: 50 -> "50", 12.5 -> "12.5".
 void WritePercent(Console& console, double percent) {
-  std::array<char, 32> digits{};
+  // Room for any double in fixed notation: a sign, 309 digits, the point and six places.
+  std::array<char, std::numeric_limits<double>::max_exponent10 + 10> digits;
   const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), percent,
                                           std::chars_format::fixed, 6);
+  if (error != std::errc{}) return;
   const char* last = end;
-  if (error == std::errc{}) {
-    while (last[-1] == '0') --last;
-    if (last[-1] == '.') --last;
-  }
+  while (last[-1] == '0') --last;
+  if (last[-1] == '.') --last;
   console.Write(Text(digits.data(), static_cast<std::size_t>(last - digits.data())));
 }
 

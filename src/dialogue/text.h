@@ -87,8 +87,6 @@ template <std::size_t N>
 struct Encoded {
   std::array<char, N> bytes{};
   std::size_t size = 0;
-  /// Characters as a reader counts them, whatever the encoding.
-  std::size_t characters = 0;
 };
 
 template <std::size_t N>
@@ -105,7 +103,6 @@ consteval Encoded<N> Encode(const Utf8Literal<N>& source) {
     out.bytes[out.size++] = static_cast<char>(windows1251);
 #endif
     i += d.length;
-    ++out.characters;
   }
   return out;
 }
@@ -129,8 +126,15 @@ consteval Text operator""_text() {
 }
 
 /// The number of characters of a dialogue text, as a reader counts them.
-template <text_detail::Utf8Literal S>
-inline constexpr std::size_t kCharacters = text_detail::kEncoded<S>.characters;
+constexpr std::size_t Characters(Text text) {
+#ifdef DUELCALC_UTF8
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+#else
+  return text.size();
+#endif
+}
 
 /// A text of N copies of one ASCII character: kRepeat<'*', 80>.
 template <char C, std::size_t N>

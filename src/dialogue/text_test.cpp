@@ -19,8 +19,8 @@ TEST(Text, KeepsItsUtf8) {
 #endif
 
 TEST(Text, CountsCharactersNotBytes) {
-  static_assert(kCharacters<"СИЛА: "> == 6);
-  static_assert(kCharacters<""> == 0);
+  static_assert(Characters("СИЛА: "_text) == 6);
+  static_assert(Characters(""_text) == 0);
   static_assert(kRepeat<'*', 80>.size() == 80);
   EXPECT_EQ((kRepeat<'_', 3>), "___");
 }

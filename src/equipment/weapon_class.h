@@ -23,14 +23,15 @@ struct WeaponRange {
   std::int16_t last;
 };
 
-/// Indexed by Wielding: the range of each of the four weapon classes.
-inline constexpr std::array<WeaponRange, 5> kClassRanges = {{
-    {0, 0},    // kAnything: unused
-    {1, 11},   // kKnife
-    {12, 20},  // kSword
-    {21, 28},  // kClub
-    {29, 41},  // kAxe
-}};
+/// Knives and knuckledusters, swords, clubs and hammers, axes: the classes' weapon numbers.
+inline constexpr std::array<WeaponRange, 4> kClassRanges = {
+    {{1, 11}, {12, 20}, {21, 28}, {29, 41}}};
+
+/// The weapon numbers of one class, kKnife to kAxe.
+constexpr WeaponRange ClassRange(Wielding weapon_class) {
+  return kClassRanges[static_cast<std::size_t>(weapon_class) -
+                      static_cast<std::size_t>(Wielding::kKnife)];
+}
 
 /// Whether a weapon number meets a need. Numbers outside 0 to 41 are in no class and are not 0.
 constexpr bool Wields(std::int16_t weapon, Wielding need) {
@@ -40,7 +41,7 @@ constexpr bool Wields(std::int16_t weapon, Wielding need) {
     case Wielding::kAnyWeapon:
       return weapon != 0;
     default: {
-      const WeaponRange range = kClassRanges[static_cast<std::size_t>(need)];
+      const WeaponRange range = ClassRange(need);
       return range.first <= weapon && weapon <= range.last;
     }
   }

@@ -53,13 +53,12 @@ constexpr std::array<Item, 41> kItems = {{
     {"40-\tДВОЙНОЙ ТОПОР СВЕТА.\n"_text, 15.5},
     {"41-\tДЕМОНИЧЕСКИЙ ТОПОР.\n"_text, 15.0},
 }};
-static_assert(kClassRanges[static_cast<std::size_t>(Wielding::kAxe)].last ==
-              static_cast<std::int16_t>(kItems.size()));
+static_assert(ClassRange(Wielding::kAxe).last == static_cast<std::int16_t>(kItems.size()));
 
 /// The list of one class shows the catalogue rows of the class's weapon numbers.
 template <Wielding kClass>
 constexpr ItemMenu ClassList(Headers header) {
-  constexpr WeaponRange kRange = kClassRanges[static_cast<std::size_t>(kClass)];
+  constexpr WeaponRange kRange = ClassRange(kClass);
   return MenuOf<kItems, static_cast<std::size_t>(kRange.first - 1),
                 static_cast<std::size_t>(kRange.last - kRange.first + 1)>(header);
 }

@@ -15,34 +15,12 @@ struct Band {
 // from 1 to 1.2, is closed at both ends. The three ranges that have no band of their own take
 // the percentage of the band below them.
 constexpr std::array<Band, 27> kFromOne = {{
-    {1.2, 50},
-    {1.4, 52},
-    {1.6, 54},
-    {1.8, 56},
-    {2, 58},
-    {2.2, 60},
-    {2.4, 62},
-    {2.6, 64},
-    {2.8, 66},
-    {3, 66},  // above 2.8 up to 3: no band of its own
-    {3.2, 68},
-    {3.4, 70},
-    {3.6, 70},  // above 3.4 up to 3.6: no band of its own
-    {3.8, 72},
-    {4, 74},
-    {4.2, 76},
-    {4.4, 78},
-    {4.6, 80},
-    {4.8, 82},
-    {5, 84},
-    {5.2, 86},
-    {5.4, 88},
-    {5.6, 90},
-    {5.8, 90},  // above 5.6 up to 5.8: no band of its
-                // own
-    {6, 92},
-    {6.2, 94},
-    {6.4, 96},
+    {1.2, 50}, {1.4, 52}, {1.6, 54}, {1.8, 56}, {2, 58},   {2.2, 60},
+    {2.4, 62}, {2.6, 64}, {2.8, 66}, {3, 66},  // no band above 2.8
+    {3.2, 68}, {3.4, 70}, {3.6, 70},           // no band above 3.4
+    {3.8, 72}, {4, 74},   {4.2, 76}, {4.4, 78}, {4.6, 80}, {4.8, 82},
+    {5, 84},   {5.2, 86}, {5.4, 88}, {5.6, 90}, {5.8, 90},  // no band above 5.6
+    {6, 92},   {6.2, 94}, {6.4, 96},
 }};
 constexpr double kAboveAll = 98;
 
