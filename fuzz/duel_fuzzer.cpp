@@ -11,7 +11,7 @@
 #include <string>
 
 #include "dialogue/duel.h"
-#include "dialogue/text.h"
+#include "base/text.h"
 #include "limited_output.h"
 
 namespace duelcalc {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "dialogue/duel.h"
-#include "dialogue/text.h"
+#include "base/text.h"
 
 namespace duelcalc {
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "dialogue/text.h"
+#include "base/text.h"
 
 namespace duelcalc {
 namespace {

@@ -1,6 +1,6 @@
 # The package of a build, installed into a scratch folder and used from there:
 #   cmake -DGENERATOR=<DEB|ZIP> -DBUILD_DIR=<build tree> -DCPACK=<cpack> [-DDPKG_DEB=<dpkg-deb>]
-#         [-DEMULATOR=<runner of the program>] -DICONV=<iconv> -DENCODING=<CP1251|UTF-8>
+#         [-DEMULATOR=<runner of the program>] -DICONV=<iconv> -DREADME_ENCODING=<CP1251|UTF-8>
 #         -DSOURCE_DIR=<source tree> -DWORK=<scratch folder> -P package_test.cmake
 #
 # The Debian package, unpacked as dpkg installs it, holds the program, its manual page and
@@ -9,7 +9,7 @@
 # program from the package plays the worked duel to the end.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable GENERATOR BUILD_DIR CPACK ICONV ENCODING SOURCE_DIR WORK)
+foreach(variable GENERATOR BUILD_DIR CPACK ICONV README_ENCODING SOURCE_DIR WORK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "package_test.cmake needs -D${variable}=...")
   endif()
@@ -61,10 +61,10 @@ foreach(file ${program} ${readme} ${others})
   endif()
 endforeach()
 
-# Readme.txt is its source in the dialogue's encoding; in Windows-1251, with every line ending in
-# CR LF.
+# Readme.txt is its source, in Windows-1251 with every line ending in CR LF for Windows, in UTF-8
+# as written elsewhere.
 file(READ ${SOURCE_DIR}/doc/Readme.utf8.txt source)
-if(ENCODING STREQUAL "CP1251")
+if(README_ENCODING STREQUAL "CP1251")
   # Read as bytes: file(READ) without HEX drops the CRs.
   file(READ ${root}/${readme} hex HEX)
   string(REGEX MATCHALL ".." bytes "${hex}")
@@ -88,7 +88,7 @@ endif()
 # status 0.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=${root}/${program} -DEMULATOR=${EMULATOR}
-    -DENCODING=${ENCODING} -DINPUT=${SOURCE_DIR}/tests/transcripts/worked_run.in
+    -DINPUT=${SOURCE_DIR}/tests/transcripts/worked_run.in
     -DEXPECTED=${SOURCE_DIR}/tests/transcripts/worked_run.expected -DSTATUS=0
     -DICONV=${ICONV} -DWORK=${WORK}/run -P ${SOURCE_DIR}/tests/whole_run.cmake
   RESULT_VARIABLE failed)

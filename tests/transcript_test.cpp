@@ -23,9 +23,6 @@ std::string ReadFile(const std::string& path) {
 /// The dialogue as a reader sees it: Windows-1251 turned into UTF-8. The dialogue uses only ASCII
 /// and the Cyrillic capitals and small letters; any other byte shows as "<?>".
 std::string AsUtf8(const std::string& dialogue) {
-#ifdef DUELCALC_UTF8
-  return dialogue;
-#else
   std::string utf8;
   for (const char c : dialogue) {
     const auto byte = static_cast<unsigned char>(c);
@@ -40,7 +37,6 @@ std::string AsUtf8(const std::string& dialogue) {
     }
   }
   return utf8;
-#endif
 }
 
 struct Transcript {

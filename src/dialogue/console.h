@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <streambuf>
 
-#include "dialogue/text.h"
+#include "base/text.h"
 
 namespace duelcalc {
 

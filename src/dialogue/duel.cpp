@@ -62,7 +62,7 @@ constexpr Text kProbabilityLabel = "              \t     \t   ВЕРОЯТНОС
 constexpr Text kCredit = " duelcalc: ВЕРНЫЙ СЧЕТ КАЖДОГО ПОЕДИНКА "_text;
 constexpr std::array<Text, 4> kCreditLine = {kRepeat<'*', 21>, kCredit, kRepeat<'*', 19>,
                                              "\n"_text};
-static_assert(21 + Characters(kCredit) + 19 == 80);
+static_assert(21 + kCredit.size() + 19 == 80);
 constexpr std::array<Text, 4> kYearLine = {kRepeat<'*', 33>, " 2003 "_text, kRepeat<'*', 41>,
                                            "\n"_text};
 

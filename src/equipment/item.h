@@ -8,7 +8,7 @@
 #include <span>
 #include <type_traits>
 
-#include "dialogue/text.h"
+#include "base/text.h"
 #include "equipment/weapon_class.h"
 
 namespace duelcalc {

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "dialogue/duel.h"
-#include "dialogue/fd_streambuf.h"
-#include "dialogue/platform_console.h"
+#include "terminal/fd_streambuf.h"
+#include "terminal/platform_console.h"
 
 int main() {
   const duelcalc::PlatformConsole platform;

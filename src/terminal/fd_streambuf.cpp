@@ -1,4 +1,4 @@
-#include "dialogue/fd_streambuf.h"
+#include "terminal/fd_streambuf.h"
 
 #include <cerrno>
 #include <cstring>

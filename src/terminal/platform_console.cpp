@@ -1,4 +1,4 @@
-#include "dialogue/platform_console.h"
+#include "terminal/platform_console.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,11 +17,7 @@ namespace duelcalc {
 namespace {
 
 /// The code page of the dialogue's bytes.
-#ifdef DUELCALC_UTF8
-constexpr UINT kDialogueCodePage = CP_UTF8;
-#else
 constexpr UINT kDialogueCodePage = 1251;
-#endif
 
 // The console's own code pages while the dialogue's are set, else 0. A console control handler
 // runs on a thread of its own, and whichever restores them first takes them.

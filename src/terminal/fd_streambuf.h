@@ -4,8 +4,8 @@
 // at once, and treats end of input as final. The output buffer collects output in one large block
 // and writes it only when the block is full or when it is flushed; once a write fails, every
 // later write fails too.
-#ifndef DUELCALC_DIALOGUE_FD_STREAMBUF_H_
-#define DUELCALC_DIALOGUE_FD_STREAMBUF_H_
+#ifndef DUELCALC_TERMINAL_FD_STREAMBUF_H_
+#define DUELCALC_TERMINAL_FD_STREAMBUF_H_
 
 #include <array>
 #include <streambuf>
@@ -49,4 +49,4 @@ class FdOutputBuf final : public std::streambuf {
 
 }  // namespace duelcalc
 
-#endif  // DUELCALC_DIALOGUE_FD_STREAMBUF_H_
+#endif  // DUELCALC_TERMINAL_FD_STREAMBUF_H_

@@ -5,8 +5,8 @@
 // dialogue's code page for the run and gets its own back at the end, also when the run is broken
 // off with Ctrl+C. Elsewhere a reader that has gone away shows up as a failed write, not as a
 // signal that ends the program.
-#ifndef DUELCALC_DIALOGUE_PLATFORM_CONSOLE_H_
-#define DUELCALC_DIALOGUE_PLATFORM_CONSOLE_H_
+#ifndef DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
+#define DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
 
 namespace duelcalc {
 
@@ -32,4 +32,4 @@ class PlatformConsole {
 
 }  // namespace duelcalc
 
-#endif  // DUELCALC_DIALOGUE_PLATFORM_CONSOLE_H_
+#endif  // DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
