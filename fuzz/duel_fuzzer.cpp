@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/duel.h"
 #include "base/text.h"
+#include "dialogue/duel.h"
 #include "limited_output.h"
 
 namespace duelcalc {

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/duel.h"
 #include "base/text.h"
+#include "dialogue/duel.h"
 
 namespace duelcalc {
 namespace {
