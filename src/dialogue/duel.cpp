@@ -66,10 +66,6 @@ static_assert(21 + kCredit.size() + 19 == 80);
 constexpr std::array<Text, 4> kYearLine = {kRepeat<'*', 33>, " 2003 "_text, kRepeat<'*', 41>,
                                            "\n"_text};
 
-constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n"_text;
-constexpr Text kOutputFailedNotice =
-    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
-
 constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."_text;
 
 // ---------------------------------------------------------------------------------------------

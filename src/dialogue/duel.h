@@ -4,6 +4,8 @@
 
 #include <iosfwd>
 
+#include "base/text.h"
+
 namespace duelcalc {
 
 /// How a run ends.
@@ -12,6 +14,11 @@ enum ExitStatus : int {
   kInputEnded = 1,    ///< input ended before the result
   kOutputFailed = 2,  ///< the dialogue could not be written
 };
+
+/// What standard error says when a run cannot reach its result.
+inline constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n"_text;
+inline constexpr Text kOutputFailedNotice =
+    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
 
 /// Conducts the dialogue: reads the answers from `in`, writes the dialogue to `out`, and a notice
 /// to `err` when the run cannot reach its result.

@@ -1,23 +1,61 @@
 // duelcalc: how likely is your fighter to win the duel?
 #include <istream>
 #include <ostream>
+#include <span>
 
 #include "dialogue/duel.h"
+#include "terminal/command_line.h"
+#include "terminal/encoding.h"
 #include "terminal/fd_streambuf.h"
+#include "terminal/options.h"
 #include "terminal/platform_console.h"
+#include "terminal/utf8_output.h"
 
-int main() {
-  const duelcalc::PlatformConsole platform;
-  static duelcalc::FdInputBuf input(0);
-  static duelcalc::FdOutputBuf output(1);
-  static duelcalc::FdOutputBuf errors(2);
+namespace {
+
+/// A standard output stream: the program's texts in the reader's encoding, and its raw bytes.
+class StandardStream {
+ public:
+  StandardStream(int fd, duelcalc::Encoding encoding)
+      : buffer_(fd),
+        utf8_(buffer_),
+        raw_(&buffer_),
+        text_(encoding == duelcalc::Encoding::kUtf8 ? static_cast<std::streambuf*>(&utf8_)
+                                                    : &buffer_) {}
+
+  std::ostream& text() { return text_; }
+  duelcalc::Destination destination() { return {text_, raw_}; }
+
+ private:
+  duelcalc::FdOutputBuf buffer_;
+  duelcalc::Utf8Output utf8_;
+  std::ostream raw_;
+  std::ostream text_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace duelcalc;
+  const std::span<const char* const> command_line(argv,
+                                                  argc > 0 ? static_cast<std::size_t>(argc) : 0);
+  const Options options =
+      ParseOptions(command_line.empty() ? command_line : command_line.subspan(1));
+  const Encoding out_encoding = options.encoding.value_or(ReaderEncoding(1));
+  const Encoding err_encoding = options.encoding.value_or(ReaderEncoding(2));
+  const PlatformConsole platform(out_encoding);
+  static StandardStream out(1, out_encoding);
+  static StandardStream err(2, err_encoding);
+  if (options.action != Options::Action::kDuel) {
+    return AnswerCommandLine(options, out.destination(), err.destination());
+  }
+
+  static FdInputBuf input(0);
   std::istream in(&input);
-  std::ostream out(&output);
-  std::ostream err(&errors);
-  const duelcalc::ExitStatus status = duelcalc::RunDuel(in, out, err);
+  const ExitStatus status = RunDuel(in, out.text(), err.text());
   if (platform.OwnsWindow()) {
     // The window closes with the program: keep the dialogue on the screen until it is read.
-    duelcalc::WriteClosingPrompt(out);
+    WriteClosingPrompt(out.text());
     platform.WaitForKey();
   }
   return status;

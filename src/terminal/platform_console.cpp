@@ -16,9 +16,6 @@ namespace duelcalc {
 
 namespace {
 
-/// The code page of the dialogue's bytes.
-constexpr UINT kDialogueCodePage = 1251;
-
 // The console's own code pages while the dialogue's are set, else 0. A console control handler
 // runs on a thread of its own, and whichever restores them first takes them.
 std::atomic<UINT> saved_input_code_page{0};
@@ -55,7 +52,7 @@ bool IsModifierKey(WORD key) {
 
 }  // namespace
 
-PlatformConsole::PlatformConsole() {
+PlatformConsole::PlatformConsole(Encoding encoding) {
   // Without this the C runtime turns "\n" into "\r\n" on output and drops "\r" on input.
   for (int fd = 0; fd <= 2; ++fd) _setmode(fd, _O_BINARY);
 
@@ -65,8 +62,9 @@ PlatformConsole::PlatformConsole() {
   saved_input_code_page = input_code_page;
   saved_output_code_page = output_code_page;
   SetConsoleCtrlHandler(OnConsoleControl, TRUE);
-  SetConsoleCP(kDialogueCodePage);
-  SetConsoleOutputCP(kDialogueCodePage);
+  const UINT code_page = encoding == Encoding::kUtf8 ? CP_UTF8 : 1251;
+  SetConsoleCP(code_page);
+  SetConsoleOutputCP(code_page);
 
   // A command prompt shares its console with the programs it starts; a window opened for this
   // program alone lists this process only.
@@ -98,7 +96,7 @@ void PlatformConsole::WaitForKey() const {
 
 #else
 
-PlatformConsole::PlatformConsole() {
+PlatformConsole::PlatformConsole(Encoding /*encoding*/) {
   // A reader that goes away shows up as a failed write, which the dialogue reports.
   std::signal(SIGPIPE, SIG_IGN);
 }

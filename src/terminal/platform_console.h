@@ -2,11 +2,13 @@
 //
 // On Windows, standard input, output and error carry their bytes untouched: a line ends with the
 // single character "\n", whether they are a console, a file or a pipe. A console shows the
-// dialogue's code page for the run and gets its own back at the end, also when the run is broken
-// off with Ctrl+C. Elsewhere a reader that has gone away shows up as a failed write, not as a
-// signal that ends the program.
+// output's code page for the run, 1251 or 65001 for UTF-8, and gets its own back at the end, also
+// when the run is broken off with Ctrl+C. Elsewhere a reader that has gone away shows up as a
+// failed write, not as a signal that ends the program.
 #ifndef DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
 #define DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
+
+#include "terminal/encoding.h"
 
 namespace duelcalc {
 
@@ -14,7 +16,7 @@ namespace duelcalc {
 /// in or out.
 class PlatformConsole {
  public:
-  PlatformConsole();
+  explicit PlatformConsole(Encoding encoding);
   ~PlatformConsole();
   PlatformConsole(const PlatformConsole&) = delete;
   PlatformConsole& operator=(const PlatformConsole&) = delete;

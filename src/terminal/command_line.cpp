@@ -1,0 +1,110 @@
+#include "terminal/command_line.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "base/text.h"
+#include "dialogue/duel.h"
+
+namespace duelcalc {
+namespace {
+
+constexpr Text kUsage =
+    "Использование: duelcalc [--encoding=cp1251|utf-8]\n"
+    "               duelcalc --help | --version\n"
+    "\n"
+    "Без параметров duelcalc ведет диалог: спрашивает характеристики и снаряжение\n"
+    "обоих бойцов и печатает вероятность победы. Ответы, целые числа, читаются со\n"
+    "стандартного ввода: с клавиатуры, из файла (duelcalc < ответы.txt) или из канала.\n"
+    "\n"
+    "Параметры:\n"
+    "  --encoding=cp1251  писать тексты в кодировке Windows-1251;\n"
+    "  --encoding=utf-8   писать тексты в UTF-8.\n"
+    "                     Без этого параметра тексты идут в UTF-8 на терминал с\n"
+    "                     локалью в UTF-8, а в файл, в канал, на другой терминал\n"
+    "                     и в консоль Windows - в Windows-1251.\n"
+    "  --help             показать эту справку;\n"
+    "  --version          показать название и версию программы.\n"
+    "\n"
+    "Коды возврата:\n"
+    "  0   показана вероятность победы, справка или версия;\n"
+    "  1   ввод закончился раньше, чем появился результат;\n"
+    "  2   текст не удалось вывести: вывод закрыт или переполнен;\n"
+    "  64  неверная командная строка.\n"
+    "\n"_text;
+
+#ifdef DUELCALC_README_PATH
+constexpr Text kReadmeLabel = "Подробнее: "_text;
+constexpr std::string_view kReadmePath = DUELCALC_README_PATH;
+#else
+constexpr Text kReadmeLabel = "Подробнее: Readme.txt рядом с программой."_text;
+constexpr std::string_view kReadmePath;
+#endif
+
+constexpr Text kVersion = "duelcalc " DUELCALC_VERSION "\n"_text;
+
+constexpr Text kProgram = "duelcalc: "_text;
+constexpr Text kUnknownArgument = "непонятный параметр «"_text;
+constexpr Text kUnknownEncoding = "неизвестная кодировка «"_text;
+constexpr Text kKnownEncodings = "»: можно cp1251 или utf-8"_text;
+constexpr Text kEndOfArgument = "»"_text;
+constexpr Text kSeeHelp = ". Справка: duelcalc --help\n"_text;
+
+void Put(std::ostream& out, std::string_view bytes) {
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// An argument as it came, but that a control character shows as "?", so that the message stays
+/// one line and sends the terminal no command.
+std::string Printable(std::string_view argument) {
+  std::string shown(argument);
+  std::ranges::replace_if(
+      shown, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+  return shown;
+}
+
+/// Flushes `out`; says so on `err` when that fails.
+int Finish(Destination out, Destination err, int status) {
+  out.text.flush();
+  out.raw.flush();
+  if (out.text.good() && out.raw.good()) return status;
+  Put(err.text, kOutputFailedNotice);
+  err.text.flush();
+  return static_cast<int>(kOutputFailed);
+}
+
+}  // namespace
+
+int AnswerCommandLine(const Options& options, Destination out, Destination err) {
+  switch (options.action) {
+    case Options::Action::kHelp:
+      Put(out.text, kUsage);
+      Put(out.text, kReadmeLabel);
+      Put(out.raw, kReadmePath);
+      Put(out.text, "\n"_text);
+      return Finish(out, err, 0);
+    case Options::Action::kVersion:
+      Put(out.text, kVersion);
+      return Finish(out, err, 0);
+    case Options::Action::kUsageError:
+      Put(err.text, kProgram);
+      if (options.fault == Options::Fault::kUnknownEncoding) {
+        Put(err.text, kUnknownEncoding);
+        Put(err.raw, Printable(options.argument));
+        Put(err.text, kKnownEncodings);
+      } else {
+        Put(err.text, kUnknownArgument);
+        Put(err.raw, Printable(options.argument));
+        Put(err.text, kEndOfArgument);
+      }
+      Put(err.text, kSeeHelp);
+      err.raw.flush();
+      return kUsageError;
+    case Options::Action::kDuel:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace duelcalc

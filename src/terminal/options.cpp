@@ -1,0 +1,75 @@
+#include "terminal/options.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace duelcalc {
+namespace {
+
+struct EncodingName {
+  std::string_view name;
+  Encoding encoding;
+};
+
+constexpr std::array<EncodingName, 2> kEncodings = {{
+    {"cp1251", Encoding::kWindows1251},
+    {"utf-8", Encoding::kUtf8},
+}};
+
+constexpr std::string_view kEncodingOption = "--encoding";
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::optional<Encoding> EncodingNamed(std::string_view name) {
+  for (const EncodingName& known : kEncodings) {
+    if (SameIgnoringCase(name, known.name)) return known.encoding;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const char* const> arguments) {
+  Options options;
+  bool help = false;
+  bool version = false;
+  const auto fail = [&options](Options::Fault fault, std::string_view argument) {
+    options.action = Options::Action::kUsageError;
+    options.fault = fault;
+    options.argument = argument;
+    return options;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else if (argument.starts_with(kEncodingOption)) {
+      std::string_view value = argument.substr(kEncodingOption.size());
+      if (value.empty() && i + 1 < arguments.size()) {
+        value = arguments[++i];  // --encoding utf-8
+      } else if (value.starts_with('=')) {
+        value.remove_prefix(1);  // --encoding=utf-8
+      } else if (!value.empty()) {
+        return fail(Options::Fault::kUnknownArgument, argument);  // --encodingx
+      }
+      options.encoding = EncodingNamed(value);
+      if (!options.encoding) return fail(Options::Fault::kUnknownEncoding, value);
+    } else {
+      return fail(Options::Fault::kUnknownArgument, argument);
+    }
+  }
+  if (help) {
+    options.action = Options::Action::kHelp;
+  } else if (version) {
+    options.action = Options::Action::kVersion;
+  }
+  return options;
+}
+
+}  // namespace duelcalc

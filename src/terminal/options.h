@@ -1,0 +1,37 @@
+// The command line: with no arguments the program is the dialogue.
+//
+//   duelcalc                     the dialogue
+//   duelcalc --encoding=utf-8    the dialogue in UTF-8, wherever it goes
+//   duelcalc --help | --version
+#ifndef DUELCALC_TERMINAL_OPTIONS_H_
+#define DUELCALC_TERMINAL_OPTIONS_H_
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "terminal/encoding.h"
+
+namespace duelcalc {
+
+/// The exit status of a command line that makes no sense (sysexits.h's EX_USAGE).
+inline constexpr int kUsageError = 64;
+
+struct Options {
+  enum class Action : std::uint8_t { kDuel, kHelp, kVersion, kUsageError };
+  enum class Fault : std::uint8_t { kNone, kUnknownArgument, kUnknownEncoding };
+
+  Action action = Action::kDuel;
+  std::optional<Encoding> encoding;  ///< set by --encoding; otherwise the terminal decides
+  Fault fault = Fault::kNone;        ///< why the command line makes no sense
+  std::string_view argument;         ///< the argument at fault, or the encoding name
+};
+
+/// Reads the arguments after the program's name. The first argument that makes no sense decides;
+/// otherwise --help goes before --version, and the last --encoding counts.
+Options ParseOptions(std::span<const char* const> arguments);
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_TERMINAL_OPTIONS_H_
