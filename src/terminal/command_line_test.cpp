@@ -1,0 +1,90 @@
+#include "terminal/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "dialogue/duel.h"
+#include "limited_output.h"
+#include "terminal/utf8_output.h"
+
+namespace duelcalc {
+namespace {
+
+/// One standard stream in memory, its texts in UTF-8.
+struct Utf8Stream {
+  std::ostringstream raw;
+  Utf8Output utf8{*raw.rdbuf()};
+  std::ostream text{&utf8};
+  Destination destination() { return {text, raw}; }
+};
+
+struct Answer {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Answer AnswerInUtf8(std::vector<const char*> arguments) {
+  Utf8Stream out;
+  Utf8Stream err;
+  const int status =
+      AnswerCommandLine(ParseOptions(arguments), out.destination(), err.destination());
+  return {status, out.raw.str(), err.raw.str()};
+}
+
+TEST(AnswerCommandLine, ShowsTheUsageAndTheVersion) {
+  const Answer help = AnswerInUtf8({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Использование: duelcalc [--encoding=cp1251|utf-8]\n"));
+  for (const char* named : {"--encoding=utf-8", "--version", "64  ", "Readme.txt"}) {
+    EXPECT_NE(help.out.find(named), std::string::npos) << named;
+  }
+  EXPECT_TRUE(help.out.ends_with("Readme.txt\n"));
+  EXPECT_EQ(help.err, "");
+
+  const Answer version = AnswerInUtf8({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "duelcalc " DUELCALC_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(AnswerCommandLine, NamesTheFaultyArgumentOnOneLine) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "duelcalc: непонятный параметр «--bogus». Справка: duelcalc --help\n"},
+      {{"--encoding=koi8-r"},
+       "duelcalc: неизвестная кодировка «koi8-r»: можно cp1251 или utf-8. Справка: duelcalc "
+       "--help\n"},
+      // An argument's own bytes are passed on as they came, but for control characters.
+      {{"ответы\n\x1B[2J"},
+       "duelcalc: непонятный параметр «ответы??[2J». Справка: duelcalc --help\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Answer answer = AnswerInUtf8(c.arguments);
+    EXPECT_EQ(answer.status, kUsageError);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, c.message);
+  }
+}
+
+TEST(AnswerCommandLine, SaysWhenTheUsageCannotBeWritten) {
+  for (const auto failure : {LimitedOutput::kOnWrite, LimitedOutput::kOnFlush}) {
+    SCOPED_TRACE(failure);
+    LimitedOutput full(10, failure);
+    std::ostream out(&full);
+    std::ostringstream err;
+    const int status = AnswerCommandLine(ParseOptions({{"--help"}}), {out, out}, {err, err});
+    EXPECT_EQ(status, static_cast<int>(kOutputFailed));
+    EXPECT_EQ(err.str(), kOutputFailedNotice);
+  }
+}
+
+}  // namespace
+}  // namespace duelcalc

@@ -1,0 +1,62 @@
+#include "terminal/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace duelcalc {
+namespace {
+
+using Action = Options::Action;
+using Fault = Options::Fault;
+
+TEST(ParseOptions, ReadsTheCommandLine) {
+  struct Case {
+    std::vector<const char*> arguments;
+    Action action;
+    std::optional<Encoding> encoding;
+    Fault fault = Fault::kNone;
+    std::string_view argument = {};
+  };
+  constexpr auto kUtf8 = Encoding::kUtf8;
+  constexpr auto kWindows1251 = Encoding::kWindows1251;
+  const Case cases[] = {
+      {{}, Action::kDuel, std::nullopt},
+      {{"--encoding=utf-8"}, Action::kDuel, kUtf8},
+      {{"--encoding=UTF-8"}, Action::kDuel, kUtf8},
+      {{"--encoding", "cp1251"}, Action::kDuel, kWindows1251},
+      {{"--encoding=utf-8", "--encoding=cp1251"}, Action::kDuel, kWindows1251},
+      {{"--help"}, Action::kHelp, std::nullopt},
+      {{"--version", "--help"}, Action::kHelp, std::nullopt},
+      {{"--version", "--encoding=utf-8"}, Action::kVersion, kUtf8},
+
+      {{"--bogus"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--bogus"},
+      {{"answers.txt"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "answers.txt"},
+      {{"-h"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "-h"},
+      {{"--helpme"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--helpme"},
+      {{"--encodings=utf-8"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kUnknownArgument,
+       "--encodings=utf-8"},
+      {{"--help", "-"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "-"},
+      {{"--encoding=koi8-r"}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, "koi8-r"},
+      {{"--encoding=utf8"}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, "utf8"},
+      {{"--encoding="}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
+      {{"--encoding"}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
+      {{"--x", "--y"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const Options options = ParseOptions(c.arguments);
+    EXPECT_EQ(options.action, c.action);
+    EXPECT_EQ(options.fault, c.fault);
+    EXPECT_EQ(options.argument, c.argument);
+    if (c.action != Action::kUsageError) {
+      EXPECT_EQ(options.encoding, c.encoding);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace duelcalc
