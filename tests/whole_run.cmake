@@ -2,7 +2,7 @@
 # byte.
 #
 #   cmake -DPROGRAM=<program> [-DEMULATOR=<runner of the program>] [-DARGS=<its arguments>]
-#         [-DENCODING=<CP1251|UTF-8>] -DINPUT=<answers> -DEXPECTED=<dialogue in UTF-8>
+#         [-DENCODING=<cp1251|utf-8>] -DINPUT=<answers> -DEXPECTED=<dialogue in UTF-8>
 #         -DSTATUS=<exit status> -DICONV=<iconv> -DWORK=<scratch folder> -P whole_run.cmake
 #
 # The dialogue, in ENCODING (Windows-1251 if not given) and turned into UTF-8 when it is not,
@@ -16,7 +16,7 @@ foreach(variable PROGRAM INPUT EXPECTED STATUS ICONV WORK)
   endif()
 endforeach()
 if(NOT DEFINED ENCODING)
-  set(ENCODING CP1251)
+  set(ENCODING cp1251)
 endif()
 
 file(REMOVE_RECURSE ${WORK})
@@ -34,7 +34,7 @@ if(NOT status STREQUAL STATUS)
 endif()
 
 set(dialogue ${WORK}/program.out)
-if(ENCODING STREQUAL "CP1251")
+if(ENCODING STREQUAL "cp1251")
   execute_process(
     COMMAND ${ICONV} -f CP1251 -t UTF-8
     INPUT_FILE ${WORK}/program.out
