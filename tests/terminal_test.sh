@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The program on a terminal, as a person meets it: tmux keeps an 80 x 25 terminal, the answers are
+# typed in one at a time, each once its question is on the screen.
+#   terminal_test.sh <duelcalc>
+#
+# - A UTF-8 locale: the screen shows the Russian texts, and the result.
+# - LANG=C: the terminal gets the Windows-1251 bytes, as a file or a pipe would.
+set -euo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d)
+server=duelcalc-terminal-test-$$
+tmux_() { tmux -u -L "$server" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8  # tmux itself, and this script's own texts
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- the screen:"
+  screen
+  exit 1
+}
+screen() { tmux_ capture-pane -p -J -S - -t run 2>/dev/null || true; }
+on_screen() { screen | grep -qF -- "$1"; }
+# How many lines of the screen and its history hold a text.
+count() { screen | grep -cF -- "$1" || true; }
+
+# Waits until a text is on `wanted` lines, ten seconds at most.
+await() {
+  local text=$1 wanted=${2:-1}
+  for ((tenth = 0; tenth < 100; tenth++)); do
+    (($(count "$text") >= wanted)) && return 0
+    sleep 0.1
+  done
+  fail "never on the screen ($wanted times): $text"
+}
+
+# Starts the program in a fresh terminal with the given locale; its raw output goes to a file too.
+start() {
+  tmux_ kill-session -t run 2>/dev/null || true
+  : >"$work/bytes"
+  tmux_ new-session -d -s run -x 80 -y 25 \
+    "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$1 '$program'; echo \"EXIT=\$?\"; exec sleep 600"
+  tmux_ pipe-pane -t run -o "cat >>'$work/bytes'"
+}
+
+type_line() {
+  tmux_ send-keys -t run -l "$1"
+  tmux_ send-keys -t run Enter
+}
+
+# The worked duel: each answer with the last text of its question. A question whose text comes
+# again waits for its next showing.
+readonly steps=(
+  "СИЛА:|20" "ЛОВКОСТЬ:|15" "ИНТУИЦИЯ:|12" "ВЫНОСЛИВОСТЬ:|18" "ПОБЕДЫ:|30" "ПОРАЖЕНИЯ:|10"
+  "СИЛА:|15" "ЛОВКОСТЬ:|15" "ИНТУИЦИЯ:|14" "ВЫНОСЛИВОСТЬ:|18" "ПОБЕДЫ:|12" "ПОРАЖЕНИЯ:|8"
+  "БЕЗ ОРУЖИЯ.|2" "МЕЧ СОПРОТИВЛЕНИЯ.|17" "БЕЗ ОРУЖИЯ.|4" "ДЕМОНИЧЕСКИЙ ТОПОР.|36"
+  "БЕЗ БРОНИ.|1" "РУБАШКА ТОРГОВЦА.|10" "БЕЗ БРОНИ.|2" "БРОНЯ ТИТАНОВ.|20"
+  "БЕЗ ШЛЕМА.|9" "БЕЗ ШЛЕМА.|11" "БЕЗ ЩИТА.|2" "БЕЗ ЩИТА.|7" "БЕЗ САПОГ.|3" "БЕЗ САПОГ.|4"
+  "БЕЗ ПЕРЧАТОК.|8" "БЕЗ ПЕРЧАТОК.|6" "БЕЗ КОЛЬЦА.|7" "БЕЗ КОЛЬЦА.|5"
+  "БЕЗ АМУЛЕТА.|9" "БЕЗ АМУЛЕТА.|10" "БЕЗ СЕРЕЖЕК.|10" "БЕЗ СЕРЕЖЕК.|11"
+)
+readonly banner="ВВЕДИТЕ СВОИ И ВРАЖЕСКИЕ ХАРАКТКРИСТИКИ, И ПОЛУЧИТЕ ВЕРОЯТНОСТЬ ПОБЕДЫ."
+readonly result="ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%."
+
+echo "a UTF-8 terminal"
+start C.UTF-8
+await "$banner"
+declare -A seen=()
+for step in "${steps[@]}"; do
+  question=${step%|*}
+  seen[$question]=$((${seen[$question]:-0} + 1))
+  await "$question" "${seen[$question]}"
+  type_line "${step#*|}"
+done
+await "EXIT=0"
+on_screen "$result" || fail "no result on the screen"
+
+echo "a terminal with LANG=C"
+start C
+await "Version 0.14beta."
+for step in "${steps[@]}"; do type_line "${step#*|}"; done
+await "EXIT=0"
+windows1251_result=$(printf '%s' "$result" | iconv -f UTF-8 -t CP1251)
+LC_ALL=C grep -qF -- "$windows1251_result" "$work/bytes" ||
+  fail "the terminal did not get the result in Windows-1251"
+LC_ALL=C grep -qF -- "$result" "$work/bytes" && fail "the terminal got UTF-8"
+echo "passed"
