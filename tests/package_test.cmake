@@ -3,10 +3,11 @@
 #         [-DEMULATOR=<runner of the program>] -DICONV=<iconv> -DREADME_ENCODING=<CP1251|UTF-8>
 #         -DSOURCE_DIR=<source tree> -DWORK=<scratch folder> -P package_test.cmake
 #
-# The Debian package, unpacked as dpkg installs it, holds the program, its manual page and
-# Readme.txt where the README says and depends on the libraries the program needs; the Windows zip
-# holds the program with Readme.txt beside it. Readme.txt says what its source says, and the
-# program from the package plays the worked duel to the end.
+# The Debian package, unpacked as dpkg installs it, holds the program, its compressed manual page,
+# Readme.txt, the copyright file and the changelog where the README says, and depends on the
+# libraries the program needs; the Windows zip holds the program with Readme.txt and the licence
+# beside it. Readme.txt says what its source says, and the program from the package plays the
+# worked duel to the end.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable GENERATOR BUILD_DIR CPACK ICONV README_ENCODING SOURCE_DIR WORK)
@@ -43,14 +44,15 @@ if(GENERATOR STREQUAL "DEB")
   execute_process(COMMAND ${DPKG_DEB} -x ${packages} ${root} RESULT_VARIABLE failed)
   set(program usr/bin/duelcalc)
   set(readme usr/share/doc/duelcalc/Readme.txt)
-  set(others usr/share/man/man1/duelcalc.1)
+  set(others usr/share/man/man1/duelcalc.1.gz usr/share/doc/duelcalc/copyright
+    usr/share/doc/duelcalc/changelog.gz)
 else()
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${packages}
     WORKING_DIRECTORY ${root} RESULT_VARIABLE failed)
   get_filename_component(top ${packages} NAME_WLE)  # the zip's one folder
   set(program ${top}/duelcalc.exe)
   set(readme ${top}/Readme.txt)
-  set(others)
+  set(others ${top}/LICENSE.txt)
 endif()
 if(failed)
   message(FATAL_ERROR "could not unpack ${packages}")
