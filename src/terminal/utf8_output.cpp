@@ -1,7 +1,9 @@
 #include "terminal/utf8_output.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "base/windows1251.h"
@@ -9,49 +11,77 @@
 namespace duelcalc {
 namespace {
 
-/// The UTF-8 form of one Windows-1251 byte: one to three bytes.
-struct Utf8Char {
-  char bytes[3];
-  unsigned char size;
-};
-
-constexpr Utf8Char Utf8Of(char32_t c) {
-  if (c < 0x80) return {{static_cast<char>(c), 0, 0}, 1};
-  if (c < 0x800) {
-    return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
-  }
-  return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-           static_cast<char>(0x80 | (c & 0x3F))},
-          3};
-}
-
-constexpr std::array<Utf8Char, 256> kUtf8 = [] {
-  std::array<Utf8Char, 256> table{};
+/// The UTF-8 form of each Windows-1251 byte, one to three bytes, in the low bytes of a word in
+/// memory order, with their number in the top byte.
+constexpr std::array<std::uint32_t, 256> kUtf8 = [] {
+  std::array<std::uint32_t, 256> table{};
   for (std::size_t byte = 0; byte < table.size(); ++byte) {
-    const char32_t code_point = windows1251::CodePoint(static_cast<unsigned char>(byte));
-    table[byte] = Utf8Of(byte != 0 && code_point == 0 ? U'\uFFFD' : code_point);
+    char32_t c = windows1251::CodePoint(static_cast<unsigned char>(byte));
+    if (byte != 0 && c == 0) c = U'\uFFFD';
+    std::uint32_t bytes[3] = {c, 0, 0};
+    std::uint32_t size = 1;
+    if (c >= 0x800) {
+      bytes[0] = 0xE0 | (c >> 12);
+      bytes[1] = 0x80 | ((c >> 6) & 0x3F);
+      bytes[2] = 0x80 | (c & 0x3F);
+      size = 3;
+    } else if (c >= 0x80) {
+      bytes[0] = 0xC0 | (c >> 6);
+      bytes[1] = 0x80 | (c & 0x3F);
+      size = 2;
+    }
+    table[byte] = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | size << 24;
   }
   return table;
 }();
 
+/// Writes the UTF-8 bytes of one table entry at `out`, and the next three bytes with whatever;
+/// returns how many count.
+inline std::size_t Store(char* out, std::uint32_t entry) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &entry, sizeof entry);
+  } else {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(entry >> (8 * i));
+  }
+  return entry >> 24;
+}
+
+/// Writes the UTF-8 form of `size` bytes at `out`, which has room for 3 * size + 1 bytes; returns
+/// where it ends.
+char* ToUtf8(const char* in, std::size_t size, char* out) {
+  for (const char* end = in + size; in != end; ++in) {
+    out += Store(out, kUtf8[static_cast<unsigned char>(*in)]);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::streamsize Utf8Output::xsputn(const char* s, std::streamsize n) {
-  // Converted in slices that fit the buffer however many bytes each character takes.
-  constexpr std::streamsize kSlice = std::tuple_size_v<decltype(converted_)> / 3;
+  if (n >= kKeptSize && n <= kSlice) {
+    return PutKept(std::string_view(s, static_cast<std::size_t>(n))) ? n : 0;
+  }
   for (std::streamsize done = 0; done < n;) {
-    const std::streamsize slice = std::min(kSlice, n - done);
-    char* out = converted_.data();
-    for (std::streamsize i = 0; i < slice; ++i) {
-      const Utf8Char& c = kUtf8[static_cast<unsigned char>(s[done + i])];
-      std::memcpy(out, c.bytes, sizeof c.bytes);
-      out += c.size;
-    }
-    const std::streamsize size = out - converted_.data();
+    const auto slice = static_cast<std::size_t>(std::min(kSlice, n - done));
+    const std::streamsize size = ToUtf8(s + done, slice, converted_.data()) - converted_.data();
     if (target_.sputn(converted_.data(), size) != size) return done;
-    done += slice;
+    done += static_cast<std::streamsize>(slice);
   }
   return n;
+}
+
+bool Utf8Output::PutKept(std::string_view text) {
+  // Looked up by where the text lies, and used only if it still says the same.
+  const std::uint64_t where = reinterpret_cast<std::uintptr_t>(text.data());
+  Kept& kept = kept_[(where * 0x9E3779B97F4A7C15u) >> (64 - kKeptBits)];
+  if (kept.text != text) {
+    kept.text = text;
+    kept.utf8.resize(3 * text.size() + 1);
+    char* const utf8 = kept.utf8.data();
+    kept.utf8.resize(static_cast<std::size_t>(ToUtf8(text.data(), text.size(), utf8) - utf8));
+  }
+  const auto size = static_cast<std::streamsize>(kept.utf8.size());
+  return target_.sputn(kept.utf8.data(), size) == size;
 }
 
 Utf8Output::int_type Utf8Output::overflow(int_type c) {

@@ -75,6 +75,22 @@ TEST(Utf8Output, ConvertsTextsOfAnyLength) {
   EXPECT_EQ(ThroughUtf8Output(windows1251), utf8 + "!");
 }
 
+TEST(Utf8Output, ConvertsATextAgainWhereItChanged) {
+  // The same place, long texts and short, written again with other bytes each time.
+  std::string place(40, '\xC0');
+  std::ostringstream target;
+  Utf8Output utf8(*target.rdbuf());
+  std::ostream out(&utf8);
+  std::string expected;
+  for (const std::size_t size : {40u, 40u, 12u, 3u}) {
+    out.write(place.data(), static_cast<std::streamsize>(size));
+    for (std::size_t i = 0; i < size; ++i) expected += place[i] == '\xC0' ? "А" : "Б";
+    place[size - 1] = '\xC1';
+  }
+  out.flush();
+  EXPECT_EQ(target.str(), expected);
+}
+
 TEST(Utf8Output, PassesOnTheTargetsFailures) {
   for (const auto failure : {LimitedOutput::kOnWrite, LimitedOutput::kOnFlush}) {
     SCOPED_TRACE(failure);
