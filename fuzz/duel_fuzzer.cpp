@@ -17,9 +17,6 @@
 namespace duelcalc {
 namespace {
 
-constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n"_text;
-constexpr Text kOutputFailedNotice =
-    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
 constexpr Text kLastLine = " 2003 *****************************************\n"_text;
 
 /// Stops the run as a crash, which the fuzzer reports with the input.
@@ -35,10 +32,10 @@ void RunTwice(const std::uint8_t* data, std::size_t size) {
   std::ostringstream err;
   const ExitStatus status = RunDuel(in, out, err);
   const std::string dialogue = out.str();
-  if (status == kResultShown) {
+  if (status == ExitStatus::kResultShown) {
     Require(dialogue.ends_with(kLastLine) && err.str().empty());
   } else {
-    Require(status == kInputEnded);
+    Require(status == ExitStatus::kInputEnded);
     Require(dialogue.ends_with('\n') && err.str() == kInputEndedNotice);
   }
 
@@ -49,7 +46,7 @@ void RunTwice(const std::uint8_t* data, std::size_t size) {
   LimitedOutput limited(accepted, failure);
   std::ostream failing(&limited);
   std::ostringstream notice;
-  Require(RunDuel(again, failing, notice) == kOutputFailed);
+  Require(RunDuel(again, failing, notice) == ExitStatus::kOutputFailed);
   Require(notice.str() == kOutputFailedNotice);
 }
 

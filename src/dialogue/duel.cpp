@@ -66,10 +66,6 @@ static_assert(21 + kCredit.size() + 19 == 80);
 constexpr std::array<Text, 4> kYearLine = {kRepeat<'*', 33>, " 2003 "_text, kRepeat<'*', 41>,
                                            "\n"_text};
 
-constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n"_text;
-constexpr Text kOutputFailedNotice =
-    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
-
 constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."_text;
 
 // ---------------------------------------------------------------------------------------------
@@ -214,9 +210,9 @@ ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
   const bool finished = Converse(console);
   // A run cut short by the end of input still ends the line of its last question.
   if (!finished && console.stop() == Stop::kInputEnded) console.Write("\n"_text);
-  if (!console.Flush()) return Notify(err, kOutputFailedNotice, kOutputFailed);
-  if (!finished) return Notify(err, kInputEndedNotice, kInputEnded);
-  return kResultShown;
+  if (!console.Flush()) return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);
+  if (!finished) return Notify(err, kInputEndedNotice, ExitStatus::kInputEnded);
+  return ExitStatus::kResultShown;
 }
 
 void WriteClosingPrompt(std::ostream& out) {

@@ -20,5 +20,5 @@ int main() {
     duelcalc::WriteClosingPrompt(out);
     platform.WaitForKey();
   }
-  return status;
+  return static_cast<int>(status);
 }
