@@ -45,6 +45,10 @@ struct Transcript {
   Text notice;  ///< what standard error says
 };
 
+void PrintTo(const Transcript& t, std::ostream* os) {
+  *os << t.name;
+}
+
 class TranscriptTest : public testing::TestWithParam<Transcript> {};
 
 TEST_P(TranscriptTest, ProducesTheExpectedDialogue) {
@@ -101,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         Transcript{"two_invalid_in_one_pass", ExitStatus::kResultShown, kNoNotice},
         // A class answer of 9 in the second pass keeps the first pass's sword.
         Transcript{"class_answer_keeps_weapon", ExitStatus::kResultShown, kNoNotice},
+        // Sword 17 and armour 20, a rejected helmet, then no weapon and no armour: 50.
+        Transcript{"none_after_an_item", ExitStatus::kResultShown, kNoNotice},
         // "2 15" at the weapon class menu answers the class menu and the sword list.
         Transcript{"numbers_on_one_line", ExitStatus::kResultShown, kNoNotice},
         // Letters where numbers belong: a message, and the value is read from the next line.
