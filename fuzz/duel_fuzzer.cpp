@@ -57,10 +57,10 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   std::ostringstream err;
   const ExitStatus status = RunDuel(in, out, err);
   const std::string dialogue = out.str();
-  if (status == kResultShown) {
+  if (status == ExitStatus::kResultShown) {
     Require(dialogue.ends_with(kLastLine) && err.str().empty());
   } else {
-    Require(status == kInputEnded);
+    Require(status == ExitStatus::kInputEnded);
     Require(dialogue.ends_with('\n') && err.str() == kInputEndedNotice);
   }
 
@@ -73,9 +73,9 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   std::ostream out_stream(&out_converter);
   std::ostream err_stream(&err_converter);
   Require(RunDuel(in_utf8, out_stream, err_stream) == status);
-  Require(out_utf8.str().ends_with(status == kResultShown ? kLastLine : "\n"));
+  Require(out_utf8.str().ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
   Require(Utf8Characters(out_utf8.str()) == dialogue.size());
-  Require(err_utf8.str() == (status == kResultShown ? "" : kUtf8InputEndedNotice));
+  Require(err_utf8.str() == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
 
   // The first byte picks how much of the dialogue gets through, the length how it fails.
   const std::size_t accepted = size == 0 ? 0 : dialogue.size() * data[0] / 256;
@@ -84,7 +84,7 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   LimitedOutput limited(accepted, failure);
   std::ostream failing(&limited);
   std::ostringstream notice;
-  Require(RunDuel(again, failing, notice) == kOutputFailed);
+  Require(RunDuel(again, failing, notice) == ExitStatus::kOutputFailed);
   Require(notice.str() == kOutputFailedNotice);
 }
 

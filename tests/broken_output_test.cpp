@@ -2,45 +2,18 @@
 // standard error and exit with status 2, never crash, hang or claim success.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
-#include "base/text.h"
 #include "dialogue/duel.h"
+#include "program_runs.h"
 
 namespace duelcalc {
 namespace {
-
-constexpr Text kOutputFailedNotice =
-    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-/// The attribute entry, `passes` passes that are rejected only at the enemy's armour, and a
-/// valid pass: the dialogue runs to about 4.4 KB a pass, far more than a pipe holds.
-std::string ManyPasses(int passes) {
-  std::istringstream late(ReadFile(std::string(DUELCALC_TEST_DATA) + "/late_rejection.in"));
-  std::string attributes, rejected, valid, line;
-  // Its 12 attribute lines, 18 lines of the rejected pass and 18 of the valid one.
-  for (int i = 0; std::getline(late, line); ++i) {
-    (i < 12 ? attributes : i < 30 ? rejected : valid) += line + "\n";
-  }
-  std::string input = attributes;
-  for (int i = 0; i < passes; ++i) input += rejected;
-  return input + valid;
-}
 
 enum class Output {
   kClosed,        ///< standard output is not open at all
@@ -61,17 +34,6 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
 
-/// An input file that the program reads as its standard input.
-int InputFile(const std::string& content) {
-  std::string path = testing::TempDir() + "duelcalc_input_XXXXXX";
-  const int fd = mkstemp(path.data());
-  EXPECT_GE(fd, 0);
-  unlink(path.c_str());
-  EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
-  lseek(fd, 0, SEEK_SET);
-  return fd;
-}
-
 class BrokenOutputTest : public testing::TestWithParam<Case> {};
 
 TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
@@ -84,7 +46,7 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
     input = pipe_ends[0];
     silent = pipe_ends[1];
   } else {
-    input = InputFile(c.input);
+    input = TempFile(c.input);
   }
   int errors[2];
   ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
@@ -102,19 +64,7 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
     reader = -1;
   }
 
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // Only the three standard descriptors survive exec; the rest are close-on-exec.
-    dup2(input, 0);
-    if (output >= 0) {
-      dup2(output, 1);
-    } else {
-      close(1);
-    }
-    dup2(errors[1], 2);
-    execl(DUELCALC_BINARY, DUELCALC_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = Launch(input, output, errors[1]);
   close(input);
   close(errors[1]);
   if (output >= 0) close(output);
@@ -131,33 +81,22 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   }
 
   // Standard error ends when the program does; one that outlives the deadline has hung.
-  std::string notice;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    pollfd ready{errors[0], POLLIN, 0};
-    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-      ADD_FAILURE() << "the program did not end";
-      kill(pid, SIGKILL);
-      break;
-    }
-    char block[256];
-    const ssize_t got = read(errors[0], block, sizeof block);
-    if (got <= 0) break;
-    notice.append(block, static_cast<std::size_t>(got));
+  const std::optional<std::string> notice = ReadToEnd(errors[0]);
+  if (!notice) {
+    ADD_FAILURE() << "the program did not end";
+    kill(pid, SIGKILL);
   }
   close(errors[0]);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   if (silent >= 0) close(silent);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), kOutputFailed);
+  EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(ExitStatus::kOutputFailed));
   EXPECT_EQ(notice, kOutputFailedNotice);
 }
 
 std::string WorkedRun() {
-  return ReadFile(std::string(DUELCALC_TEST_DATA) + "/worked_run.in");
+  return TranscriptInput("worked_run");
 }
 
 INSTANTIATE_TEST_SUITE_P(

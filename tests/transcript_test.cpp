@@ -22,7 +22,7 @@ std::string ReadFile(const std::string& path) {
 
 /// The dialogue as a reader sees it: Windows-1251 turned into UTF-8. The dialogue uses only ASCII
 /// and the Cyrillic capitals and small letters; any other byte shows as "<?>".
-std::string AsUtf8(const std::string& dialogue) {
+std::string AsUtf8(Text dialogue) {
   std::string utf8;
   for (const char c : dialogue) {
     const auto byte = static_cast<unsigned char>(c);
@@ -42,8 +42,12 @@ std::string AsUtf8(const std::string& dialogue) {
 struct Transcript {
   const char* name;
   ExitStatus status;
-  const char* notice;  ///< what standard error says, in UTF-8
+  Text notice;  ///< what standard error says
 };
+
+void PrintTo(const Transcript& t, std::ostream* os) {
+  *os << t.name;
+}
 
 class TranscriptTest : public testing::TestWithParam<Transcript> {};
 
@@ -55,13 +59,10 @@ TEST_P(TranscriptTest, ProducesTheExpectedDialogue) {
   std::ostringstream err;
   EXPECT_EQ(RunDuel(in, out, err), t.status);
   EXPECT_EQ(AsUtf8(out.str()), ReadFile(base + ".expected"));
-  EXPECT_EQ(AsUtf8(err.str()), t.notice);
+  EXPECT_EQ(AsUtf8(err.str()), AsUtf8(t.notice));
 }
 
-constexpr const char* kNoNotice = "";
-constexpr const char* kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n";
-constexpr const char* kOutputFailedNotice =
-    "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n";
+constexpr Text kNoNotice = "";
 
 // Output that fails anywhere, up to its very last byte, makes the run end with status 2 and
 // say so, whether the run would have shown the result or found its input ended.
@@ -83,8 +84,8 @@ TEST_P(TranscriptTest, EndsWithStatusTwoWhenOutputFails) {
       LimitedOutput limited(accepted, failure);
       std::ostream out(&limited);
       std::ostringstream err;
-      EXPECT_EQ(RunDuel(in, out, err), kOutputFailed);
-      EXPECT_EQ(AsUtf8(err.str()), kOutputFailedNotice);
+      EXPECT_EQ(RunDuel(in, out, err), ExitStatus::kOutputFailed);
+      EXPECT_EQ(AsUtf8(err.str()), AsUtf8(kOutputFailedNotice));
     }
   }
 }
@@ -93,25 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, TranscriptTest,
     testing::Values(
         // The banner and the attribute entry, then input ends at the first menu.
-        Transcript{"attributes_only", kInputEnded, kInputEndedNotice},
+        Transcript{"attributes_only", ExitStatus::kInputEnded, kInputEndedNotice},
         // Sword against axe, every category answered: 52.
-        Transcript{"worked_run", kResultShown, kNoNotice},
+        Transcript{"worked_run", ExitStatus::kResultShown, kNoNotice},
         // The same answers with Windows line ends.
-        Transcript{"worked_run_crlf", kResultShown, kNoNotice},
+        Transcript{"worked_run_crlf", ExitStatus::kResultShown, kNoNotice},
         // The enemy's armour 25 with all else valid, then the worked run's answers.
-        Transcript{"late_rejection", kResultShown, kNoNotice},
+        Transcript{"late_rejection", ExitStatus::kResultShown, kNoNotice},
         // The user's earrings 0 and the enemy's helmet 13 in one pass: one message.
-        Transcript{"two_invalid_in_one_pass", kResultShown, kNoNotice},
+        Transcript{"two_invalid_in_one_pass", ExitStatus::kResultShown, kNoNotice},
         // A class answer of 9 in the second pass keeps the first pass's sword.
-        Transcript{"class_answer_keeps_weapon", kResultShown, kNoNotice},
+        Transcript{"class_answer_keeps_weapon", ExitStatus::kResultShown, kNoNotice},
+        // Sword 17 and armour 20, a rejected helmet, then no weapon and no armour: 50.
+        Transcript{"none_after_an_item", ExitStatus::kResultShown, kNoNotice},
         // "2 15" at the weapon class menu answers the class menu and the sword list.
-        Transcript{"numbers_on_one_line", kResultShown, kNoNotice},
+        Transcript{"numbers_on_one_line", ExitStatus::kResultShown, kNoNotice},
         // Letters where numbers belong: a message, and the value is read from the next line.
-        Transcript{"not_a_number", kResultShown, kNoNotice},
+        Transcript{"not_a_number", ExitStatus::kResultShown, kNoNotice},
         // Every weapon list on both sides over three passes, and the class-dependent items.
-        Transcript{"every_weapon_list", kResultShown, kNoNotice},
+        Transcript{"every_weapon_list", ExitStatus::kResultShown, kNoNotice},
         // Every class and type answer outside its menu in the first pass: no weapon, no armour.
-        Transcript{"no_lists_in_first_pass", kResultShown, kNoNotice}),
+        Transcript{"no_lists_in_first_pass", ExitStatus::kResultShown, kNoNotice}),
     [](const testing::TestParamInfo<Transcript>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,8 +4,11 @@
 #
 # - A console of the program's own (wine gives it one when started alone, as Explorer does): the
 #   Cyrillic texts are readable, and after the result the window waits for a key before it closes.
+# - The same, with the dialogue going to a file: the program waits for nothing, and the file does
+#   not get the closing prompt.
 # - The console of a command prompt, set to code page 866: the dialogue is readable all the same,
-#   the program waits for nothing, and the prompt has its code page back afterwards.
+#   the program waits for nothing, and the prompt has its code page back afterwards, also when
+#   the run is broken off with Ctrl+C.
 set -euo pipefail
 wine_run=$(realpath "$1")
 program=$(realpath "$2")
@@ -15,7 +18,8 @@ answers=$(realpath "$3")
 export LC_ALL=C.UTF-8
 server=duelcalc-console-test-$$
 tmux_() { tmux -u -L "$server" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+captured=$(mktemp)
+trap 'tmux_ kill-server 2>/dev/null || true; rm -f "$captured"' EXIT
 
 fail() {
   echo "FAILED: $*"
@@ -63,6 +67,14 @@ on_screen "$result" || fail "no result before the closing prompt"
 on_screen "EXIT=" && fail "the program ended without waiting for a key"
 await "EXIT=0" Enter
 
+echo "a console window of its own, the dialogue captured in a file"
+# As a launcher that opens a console and reads the output through a pipe: no one would see a
+# prompt there, or press the key it asks for.
+start "'$wine_run' '$program' <'$answers' >'$captured'"
+await "EXIT=0"
+iconv -f CP1251 -t UTF-8 "$captured" | grep -qF "$result" || fail "no result in the file"
+iconv -f CP1251 -t UTF-8 "$captured" | grep -qF "$closing" && fail "the file got the closing prompt"
+
 echo "the console of a command prompt"
 # chcp runs again only when the program ends with status 0.
 start "'$wine_run' cmd /c 'chcp 866 > NUL & $(basename "$program") && chcp'"
@@ -72,4 +84,19 @@ on_screen "$result" || fail "the result is not readable on a console in code pag
 on_screen "$closing" && fail "a program started from a command prompt asked for a key"
 [[ $(screen | grep -F "EXIT=" -B1 | head -1) =~ (^|[^0-9])866$ ]] ||
   fail "the command prompt did not get its code page 866 back"
+
+echo "the console of a command prompt, the run broken off with Ctrl+C"
+# Ctrl+C typed into wine's console ends the command prompt along with the program, and the
+# console with them. Wine turns a SIGINT into the same console control event for the one process
+# it is sent to: so the program alone is broken off, and the prompt goes on to chcp.
+start "'$wine_run' cmd /c 'chcp 866 > NUL & $(basename "$program") & chcp'"
+await "СИЛА:"
+pid=$(ps -o pid=,args= -s "$(tmux_ display -p -t run '#{pane_pid}')" |
+  awk -v name="$(basename "$program")" '$2 == name { print $1 }')
+[[ -n $pid ]] || fail "the program is not running"
+kill -INT "$pid"
+await "EXIT="
+on_screen "$result" && fail "the run was not broken off"
+[[ $(screen | grep -F "EXIT=" -B1 | head -1) =~ (^|[^0-9])866$ ]] ||
+  fail "the command prompt did not get its code page 866 back after Ctrl+C"
 echo "passed"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 namespace duelcalc {
 namespace {
 
@@ -20,6 +23,52 @@ TEST(BonusStage, AddsInItsFixedOrder) {
   ASSERT_TRUE(RunBonusStage(Y, E, Yres, Eres));
   EXPECT_EQ(Yres, kInOrder);
   EXPECT_EQ(Eres, kInOrder);
+}
+
+// The categories in the order of their bonuses.
+constexpr std::array<std::int16_t Equipment::*, 9> kStageOrder = {
+    &Equipment::sergi,  &Equipment::amylet, &Equipment::ring,
+    &Equipment::gloves, &Equipment::shoes,  &Equipment::shield,
+    &Equipment::hat,    &Equipment::weapon, &Equipment::armor,
+};
+
+std::array<std::int16_t, 9> Answers(const Equipment& equipment) {
+  std::array<std::int16_t, 9> answers{};
+  for (std::size_t i = 0; i < kStageOrder.size(); ++i) answers[i] = equipment.*kStageOrder[i];
+  return answers;
+}
+
+TEST(BonusStage, AppliesEveryBonusInItsPlace) {
+  // Each bonus leaves a mark: the knife and the armour add to the score, and every other answer
+  // is the last entry, "none", which becomes 0.
+  constexpr Equipment kMarked = {11, 14, 12, 7, 4, 10, 8, 10, 11};
+  constexpr double kKnife = 8.3;
+  constexpr double kArmour = 1.6;
+  // An answer that names no entry stops the stage at the k-th bonus of the 18, the user's and
+  // then the enemy's of each category: every bonus before it has left its mark, none after it.
+  for (std::size_t k = 0; k < 2 * kStageOrder.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "rejected at bonus " << k);
+    Equipment fighters[2] = {kMarked, kMarked};  // the user's, the enemy's
+    fighters[k % 2].*kStageOrder[k / 2] = -1;
+    Equipment expected[2] = {fighters[0], fighters[1]};
+    double expected_scores[2] = {0, 0};
+    for (std::size_t j = 0; j < k; ++j) {
+      const auto answer = kStageOrder[j / 2];
+      if (answer == &Equipment::weapon) {
+        expected_scores[j % 2] += kKnife;
+      } else if (answer == &Equipment::armor) {
+        expected_scores[j % 2] += kArmour;
+      } else {
+        expected[j % 2].*answer = 0;
+      }
+    }
+    double scores[2] = {0, 0};
+    EXPECT_FALSE(RunBonusStage(fighters[0], fighters[1], scores[0], scores[1]));
+    for (const int side : {0, 1}) {
+      EXPECT_EQ(Answers(fighters[side]), Answers(expected[side])) << "side " << side;
+      EXPECT_EQ(scores[side], expected_scores[side]) << "side " << side;
+    }
+  }
 }
 
 TEST(BonusStage, StopsAtTheFirstRejectedAnswer) {

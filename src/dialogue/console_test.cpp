@@ -27,6 +27,7 @@ TEST(ReadNumber, ReadsNumbersAsTyped) {
       {"-7", {-7}, 0},
       {"010", {8}, 0},
       {"0777", {511}, 0},
+      {"00 007 0010", {0, 7, 8}, 0},  // octal from a first digit of 0 too
       {"0x10", {16}, 0},
       {"0XfF", {255}, 0},
       {"-0x10", {-16}, 0},

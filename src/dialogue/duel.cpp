@@ -210,9 +210,9 @@ ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
   const bool finished = Converse(console);
   // A run cut short by the end of input still ends the line of its last question.
   if (!finished && console.stop() == Stop::kInputEnded) console.Write("\n"_text);
-  if (!console.Flush()) return Notify(err, kOutputFailedNotice, kOutputFailed);
-  if (!finished) return Notify(err, kInputEndedNotice, kInputEnded);
-  return kResultShown;
+  if (!console.Flush()) return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);
+  if (!finished) return Notify(err, kInputEndedNotice, ExitStatus::kInputEnded);
+  return ExitStatus::kResultShown;
 }
 
 void WriteClosingPrompt(std::ostream& out) {

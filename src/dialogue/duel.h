@@ -8,14 +8,14 @@
 
 namespace duelcalc {
 
-/// How a run ends.
-enum ExitStatus : int {
+/// How a run ends; the value is the program's exit status.
+enum class ExitStatus : int {
   kResultShown = 0,
   kInputEnded = 1,    ///< input ended before the result
   kOutputFailed = 2,  ///< the dialogue could not be written
 };
 
-/// What standard error says when a run cannot reach its result.
+/// What a run that ends without its result writes to `err`, one of these.
 inline constexpr Text kInputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n"_text;
 inline constexpr Text kOutputFailedNotice =
     "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;

@@ -71,7 +71,7 @@ int Finish(Destination out, Destination err, int status) {
   if (out.text.good() && out.raw.good()) return status;
   Put(err.text, kOutputFailedNotice);
   err.text.flush();
-  return static_cast<int>(kOutputFailed);
+  return static_cast<int>(ExitStatus::kOutputFailed);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(AnswerCommandLine, SaysWhenTheUsageCannotBeWritten) {
     std::ostream out(&full);
     std::ostringstream err;
     const int status = AnswerCommandLine(ParseOptions({{"--help"}}), {out, out}, {err, err});
-    EXPECT_EQ(status, static_cast<int>(kOutputFailed));
+    EXPECT_EQ(status, static_cast<int>(ExitStatus::kOutputFailed));
     EXPECT_EQ(err.str(), kOutputFailedNotice);
   }
 }

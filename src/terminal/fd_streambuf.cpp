@@ -8,12 +8,37 @@
 #define DUELCALC_READ ::_read
 #define DUELCALC_WRITE ::_write
 #else
+#include <poll.h>
 #include <unistd.h>
 #define DUELCALC_READ ::read
 #define DUELCALC_WRITE ::write
 #endif
 
 namespace duelcalc {
+namespace {
+
+enum class Waiting { kForInput, kForOutput };
+
+/// After a read or write that failed with `errno`: true if it is worth trying again. A signal
+/// that broke off the call is no fault; nor is a descriptor that another process sharing it has
+/// set to non-blocking, which says "not yet" where a blocking one would wait: then this waits.
+#ifdef _WIN32
+bool TryAgain(int /*fd*/, Waiting /*waiting*/) {
+  return errno == EINTR;  // _read and _write know no non-blocking mode
+}
+#else
+bool TryAgain(int fd, Waiting waiting) {
+  if (errno == EINTR) return true;
+  if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  pollfd ready{fd, static_cast<short>(waiting == Waiting::kForInput ? POLLIN : POLLOUT), 0};
+  while (::poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;  // ready, or at an end or error that the next call reports
+}
+#endif
+
+}  // namespace
 
 FdInputBuf::int_type FdInputBuf::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
@@ -24,7 +49,7 @@ FdInputBuf::int_type FdInputBuf::underflow() {
       return traits_type::to_int_type(*gptr());
     }
     // A read error counts as the end of input: nothing more can come from there.
-    if (got == 0 || errno != EINTR) ended_ = true;
+    if (got == 0 || !TryAgain(fd_, Waiting::kForInput)) ended_ = true;
   }
   return traits_type::eof();
 }
@@ -39,7 +64,7 @@ bool FdOutputBuf::WriteAll(const char* data, std::size_t size) {
     if (wrote > 0) {
       data += wrote;
       size -= static_cast<std::size_t>(wrote);
-    } else if (wrote == 0 || errno != EINTR) {
+    } else if (wrote == 0 || !TryAgain(fd_, Waiting::kForOutput)) {
       failed_ = true;
     }
   }

@@ -3,7 +3,8 @@
 // The input buffer returns whatever one read() delivers, so a line typed at a terminal is seen
 // at once, and treats end of input as final. The output buffer collects output in one large block
 // and writes it only when the block is full or when it is flushed; once a write fails, every
-// later write fails too.
+// later write fails too. Both go on after a signal, and wait on a descriptor that another process
+// has set to non-blocking as they would on a blocking one.
 #ifndef DUELCALC_TERMINAL_FD_STREAMBUF_H_
 #define DUELCALC_TERMINAL_FD_STREAMBUF_H_
 

@@ -58,5 +58,5 @@ int main(int argc, char** argv) {
     WriteClosingPrompt(out.text());
     platform.WaitForKey();
   }
-  return status;
+  return static_cast<int>(status);
 }

@@ -67,9 +67,12 @@ PlatformConsole::PlatformConsole(Encoding encoding) {
   SetConsoleOutputCP(code_page);
 
   // A command prompt shares its console with the programs it starts; a window opened for this
-  // program alone lists this process only.
+  // program alone lists this process only. Its output must go to that window, too: a launcher
+  // may open a console and capture the output through a pipe, and no one would see the prompt.
   DWORD processes[2];
-  owns_window_ = GetConsoleProcessList(processes, 2) == 1;
+  DWORD output_mode = 0;
+  owns_window_ = GetConsoleProcessList(processes, 2) == 1 &&
+                 GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &output_mode);
 }
 
 PlatformConsole::~PlatformConsole() {

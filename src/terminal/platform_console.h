@@ -22,7 +22,8 @@ class PlatformConsole {
   PlatformConsole& operator=(const PlatformConsole&) = delete;
 
   /// True when the program's console window is its own and closes when it ends, as when it is
-  /// started from Explorer: whatever it wrote last would vanish with the window.
+  /// started from Explorer, and its output goes there: whatever it wrote last would vanish with
+  /// the window.
   bool OwnsWindow() const { return owns_window_; }
 
   /// Waits until a key is pressed in the console; keys typed before the call do not count.
