@@ -85,6 +85,14 @@ on_screen "$closing" && fail "a program started from a command prompt asked for 
 [[ $(screen | grep -F "EXIT=" -B1 | head -1) =~ (^|[^0-9])866$ ]] ||
   fail "the command prompt did not get its code page 866 back"
 
+echo "the console of a command prompt, the dialogue in UTF-8"
+start "'$wine_run' cmd /c 'chcp 866 > NUL & $(basename "$program") --encoding=utf-8 && chcp'"
+type_answers
+await "EXIT=0"
+on_screen "$result" || fail "the UTF-8 result is not readable on the console"
+[[ $(screen | grep -F "EXIT=" -B1 | head -1) =~ (^|[^0-9])866$ ]] ||
+  fail "the command prompt did not get its code page 866 back after a run in UTF-8"
+
 echo "the console of a command prompt, the run broken off with Ctrl+C"
 # Ctrl+C typed into wine's console ends the command prompt along with the program, and the
 # console with them. Wine turns a SIGINT into the same console control event for the one process
