@@ -10,6 +10,7 @@
 // just after the dialogue that was on the console when it was typed.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium, devices } from 'playwright-core';
@@ -26,18 +27,18 @@ const browser = await chromium.launch({
 });
 let failed = false;
 
-async function check(name, body) {
+async function check(name, body, address = url) {
   const context = await browser.newContext(name.startsWith('phone') ? devices['Pixel 7'] : {});
   // Nothing but the page itself may be loaded.
   const requests = [];
   context.on('request', (request) => {
-    if (request.url() !== url && !request.url().startsWith('data:')) requests.push(request.url());
+    if (request.url() !== address && !request.url().startsWith('data:')) requests.push(request.url());
   });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   try {
-    await page.goto(url);
+    await page.goto(address);
     await page.waitForFunction(() => document.querySelector('#log .dialogue'), null, {timeout: 30000});
     await body(page);
     assert.deepEqual(errors, [], 'errors on the page');
@@ -151,6 +152,17 @@ await check('phone: a tap brings up the input, and 80 columns fit the width', as
   assert.deepEqual(await echoes(page), ['20\n']);
   await page.screenshot({path: join(dirname(screenshot), 'phone.png')});
 });
+
+// The one file on a static web server works as it does from the disk.
+const server = createServer((request, response) => {
+  response.writeHead(200, {'Content-Type': 'text/html'}).end(readFileSync(pagePath));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+await check('from a web server', async (page) => {
+  await paste(page, read('worked_run.in'));
+  assert.equal(await dialogue(page), read('worked_run.expected'));
+}, `http://127.0.0.1:${server.address().port}/duelcalc.html`);
+server.close();
 
 await browser.close();
 process.exit(failed ? 1 : 0);
