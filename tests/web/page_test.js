@@ -90,12 +90,15 @@ for (const run of runs) {
     if (run.how === 'pasted') {
       await paste(page, lines.join('\n') + '\n');
     } else {
-      for (const line of lines) {
+      for (const [number, line] of lines.entries()) {
         const before = await dialogue(page);
         await typeLine(page, line);
         const now = await dialogue(page);
         assert.ok(now.startsWith(before), `the dialogue changed what it showed, at "${line}"`);
         rendering += line + '\n' + now.slice(before.length);
+        if (run.name === 'worked_run' && number === 11) {  // the attributes typed
+          await page.locator('#console').screenshot({path: join(dirname(screenshot), 'mid-duel.png')});
+        }
       }
       assert.equal(await consoleText(page), rendering, 'typed lines echoed where they were typed');
     }
