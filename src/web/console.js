@@ -21,43 +21,54 @@ Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
 const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?? 0x3f);
 
 let duel = null;  // the module, once it has loaded
-let lines = [];   // the lines sent in this duel
+let lines = [];   // the lines sent in this duel, each on the console
 let shown = 0;    // characters of dialogue on the console
 let finished = false;
 
-function add(text, className) {
+function add(to, text, className) {
   if (!text) return;
   const span = document.createElement('span');
   span.className = className;
   span.textContent = text;
-  log.append(span);
+  to.append(span);
 }
 
-// Runs the dialogue on the lines so far and shows what it writes beyond what is on the console.
-function update() {
-  const input = encode(lines.map((l) => l + '\n').join(''));
+// Runs the dialogue on the lines so far and adds to the console what it shows beyond what is
+// there: each new line echoed where the dialogue asked for it, then the rest up to its next wait
+// or its result. Offsets into the Windows-1251 output are offsets into its text.
+function update(sent) {
+  const all = lines.concat(sent);
+  const input = encode(all.map((l) => l + '\n').join(''));
   duel.HEAPU8.set(input, duel._duelcalc_input(input.length));
   finished = duel._duelcalc_run() === 0;
-  const at = duel._duelcalc_shown();
-  const text = decoder.decode(duel.HEAPU8.subarray(at, at + duel._duelcalc_shown_size()));
-  add(text.slice(shown), 'dialogue');
+  const heap = duel.HEAPU8;
+  const at = duel._duelcalc_output();
+  const text = decoder.decode(heap.subarray(at, at + duel._duelcalc_output_size()));
+  const waits = new Uint32Array(heap.buffer, duel._duelcalc_waits(), duel._duelcalc_wait_count());
+  const added = document.createDocumentFragment();
+  // Lines the dialogue never asked for, after its result, are dropped.
+  for (let line = lines.length; line < Math.min(all.length, waits.length); ++line) {
+    add(added, text.slice(shown, waits[line]), 'dialogue');
+    add(added, all[line] + '\n', 'echo');
+    lines.push(all[line]);
+    shown = waits[line];
+  }
+  add(added, text.slice(shown), 'dialogue');
   shown = text.length;
+  log.append(added);
   again.hidden = !finished;
   screen.scrollTop = screen.scrollHeight;
 }
 
-function send(text) {
-  if (!duel || finished) return;  // after the result the dialogue reads no more
-  add(text + '\n', 'echo');
-  lines.push(text);
-  update();
+function send(sent) {
+  if (duel && !finished) update(sent);  // after the result the dialogue reads no more
 }
 
 function newDuel() {
   lines = [];
   shown = 0;
   log.replaceChildren();
-  update();
+  update([]);
   line.focus();
 }
 
@@ -72,14 +83,14 @@ function showLine() {
 }
 
 line.addEventListener('keydown', (event) => {
-  if (event.key !== 'Enter') return;
+  if (event.key !== 'Enter' || !duel) return;
   event.preventDefault();
   const text = line.value;
   line.value = '';
   if (finished) {
     newDuel();
   } else {
-    send(text);
+    send([text]);
   }
   showLine();
 });
@@ -94,7 +105,7 @@ line.addEventListener('paste', (event) => {
   const rest = line.value.slice(end);
   line.value = parts.pop() + rest;
   line.setSelectionRange(line.value.length - rest.length, line.value.length - rest.length);
-  parts.forEach(send);
+  send(parts);
   showLine();
 });
 
@@ -102,7 +113,8 @@ line.addEventListener('input', showLine);
 document.addEventListener('selectionchange', showLine);
 line.addEventListener('focus', () => screen.classList.add('focused'));
 line.addEventListener('blur', () => screen.classList.remove('focused'));
-screen.addEventListener('click', () => line.focus());
+// A click that selects text leaves the selection for copying.
+screen.addEventListener('click', () => getSelection().isCollapsed && line.focus());
 again.addEventListener('click', newDuel);
 
 // The 80 columns fill the width of a narrow screen; on a wide one the text keeps its size.
@@ -119,6 +131,6 @@ window.addEventListener('resize', fit);
 line.focus();
 createDuelcalc().then((module) => {
   duel = module;
-  update();
+  update([]);
   performance.mark('first-prompt');
 });

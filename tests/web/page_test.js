@@ -37,6 +37,7 @@ async function check(name, body, address = url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   try {
     await page.goto(address);
     await page.waitForFunction(() => document.querySelector('#log .dialogue'), null, {timeout: 30000});
@@ -69,17 +70,18 @@ async function paste(page, text) {
   }, text);
 }
 
-// Each run: its transcript, how its lines go in, and whether it reaches the result.
+// Each run: its transcript, whether it reaches the result, and whether a paste of all its lines
+// must bring the same console as typing them.
 const runs = [
-  {name: 'worked_run', how: 'typed'},
-  {name: 'not_a_number', how: 'typed'},   // lines with no number, a rejected pass, its restart
-  {name: 'late_rejection', how: 'pasted'},  // every line in one paste
-  {name: 'numbers_on_one_line', how: 'typed'},  // all answers on one line
-  {name: 'attributes_only', how: 'typed', unfinished: true},
+  {name: 'worked_run', paste: true},
+  {name: 'not_a_number'},  // lines with no number, a rejected pass, its restart
+  {name: 'late_rejection', paste: true},
+  {name: 'numbers_on_one_line'},  // all answers on one line
+  {name: 'attributes_only', unfinished: true},
 ];
 
 for (const run of runs) {
-  await check(`${run.name}, ${run.how}`, async (page) => {
+  await check(run.name, async (page) => {
     const lines = inputLines(run.name);
     let expected = read(`${run.name}.expected`);
     // Where input runs out, the native program ends the question's line and stops; the page
@@ -87,34 +89,38 @@ for (const run of runs) {
     if (run.unfinished) expected = expected.replace(/\n$/, '');
 
     let rendering = await dialogue(page);  // the console as a terminal would show it
-    if (run.how === 'pasted') {
-      await paste(page, lines.join('\n') + '\n');
-    } else {
-      for (const [number, line] of lines.entries()) {
-        const before = await dialogue(page);
-        await typeLine(page, line);
-        const now = await dialogue(page);
-        assert.ok(now.startsWith(before), `the dialogue changed what it showed, at "${line}"`);
-        rendering += line + '\n' + now.slice(before.length);
-        if (run.name === 'worked_run' && number === 11) {  // the attributes typed
-          await page.locator('#console').screenshot({path: join(dirname(screenshot), 'mid-duel.png')});
-        }
+    for (const [number, line] of lines.entries()) {
+      const before = await dialogue(page);
+      await typeLine(page, line);
+      const now = await dialogue(page);
+      assert.ok(now.startsWith(before), `the dialogue changed what it showed, at "${line}"`);
+      rendering += line + '\n' + now.slice(before.length);
+      if (run.name === 'worked_run' && number === 11) {  // the attributes typed
+        await page.locator('#console').screenshot({path: join(dirname(screenshot), 'mid-duel.png')});
       }
-      assert.equal(await consoleText(page), rendering, 'typed lines echoed where they were typed');
     }
     assert.equal(await dialogue(page), expected);
+    assert.equal(await consoleText(page), rendering, 'typed lines echoed where they were typed');
     assert.deepEqual(await echoes(page), lines.map((line) => line + '\n'));
     assert.equal(await page.isVisible('#again'), !run.unfinished, 'the new duel button');
     if (run.name === 'worked_run') {
       assert.match(expected, /ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%\.\n/);
       await page.screenshot({path: screenshot});
     }
+    if (run.paste) {
+      await page.reload();
+      await page.waitForFunction(() => document.querySelector('#log .dialogue'));
+      await paste(page, lines.join('\n') + '\n');
+      assert.equal(await consoleText(page), rendering, 'the same lines pasted at once');
+    }
   });
 }
 
 await check('the new duel key starts again from the banner', async (page) => {
   const start = await consoleText(page);
-  await paste(page, read('worked_run.in'));
+  await paste(page, read('worked_run.in') + '5\n6\n');  // lines after the result go nowhere
+  assert.equal(await dialogue(page), read('worked_run.expected'));
+  assert.equal((await echoes(page)).length, inputLines('worked_run').length);
   assert.ok(await page.isVisible('#again'));
   await typeLine(page, '7');  // a line typed at the result goes nowhere; Enter starts again
   assert.equal(await consoleText(page), start);
