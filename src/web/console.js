@@ -1,7 +1,8 @@
 'use strict';
-// The console of the page. The dialogue runs in the WebAssembly module, again on every line typed
-// so far; the console adds what each run shows beyond the last, after the echo of the typed line,
-// as a terminal shows it. Everything typed or pasted is shown as text, never read as markup.
+// The console of the page. The dialogue runs in the WebAssembly module, again on all lines sent
+// so far whenever more are sent; the console adds what the run shows beyond what is there, with
+// each new line echoed where the dialogue asked for it, as a terminal shows it. Everything typed
+// or pasted is shown as text, never read as markup.
 
 const screen = document.getElementById('screen');
 const log = document.getElementById('log');  // the dialogue and the typed lines, in order
@@ -13,7 +14,8 @@ const again = document.getElementById('again');
 const ruler = document.getElementById('ruler');
 
 // The dialogue is in Windows-1251; so is what is typed, as on the program's own console. Every
-// byte decodes to a character of its own, which gives the table for the way back.
+// byte decodes to a character of its own, which gives the table for the way back; a character
+// with no byte there goes in as "?".
 const decoder = new TextDecoder('windows-1251');
 const bytes = new Map();
 Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
@@ -47,11 +49,11 @@ function update(sent) {
   const waits = new Uint32Array(heap.buffer, duel._duelcalc_waits(), duel._duelcalc_wait_count());
   const added = document.createDocumentFragment();
   // Lines the dialogue never asked for, after its result, are dropped.
-  for (let line = lines.length; line < Math.min(all.length, waits.length); ++line) {
-    add(added, text.slice(shown, waits[line]), 'dialogue');
-    add(added, all[line] + '\n', 'echo');
-    lines.push(all[line]);
-    shown = waits[line];
+  for (let next = lines.length; next < Math.min(all.length, waits.length); ++next) {
+    add(added, text.slice(shown, waits[next]), 'dialogue');
+    add(added, all[next] + '\n', 'echo');
+    lines.push(all[next]);
+    shown = waits[next];
   }
   add(added, text.slice(shown), 'dialogue');
   shown = text.length;
@@ -119,7 +121,8 @@ again.addEventListener('click', newDuel);
 
 // The 80 columns fill the width of a narrow screen; on a wide one the text keeps its size.
 function fit() {
-  const column = ruler.getBoundingClientRect().width / 10 / parseFloat(getComputedStyle(ruler).fontSize);
+  const column =  // a column's width for a font size of 1px
+      ruler.getBoundingClientRect().width / 10 / parseFloat(getComputedStyle(ruler).fontSize);
   const room = document.documentElement.clientWidth - 16 - 4;  // the body's and screen's padding
   const size = Math.min(16, Math.floor((room / (80 * column)) * 100) / 100);
   screen.style.fontSize = ruler.style.fontSize = `${size}px`;
