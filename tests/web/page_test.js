@@ -7,7 +7,9 @@
 // point where it was typed. The dialogue alone (the console's text without the echo) must equal
 // the native program's transcript of the same input (the .expected files, in UTF-8, which the
 // native build's whole_run tests check byte for byte); the echo must be the typed lines, each
-// just after the dialogue that was on the console when it was typed.
+// just after the dialogue that was on the console when it was typed. Screenshots of the finished
+// worked run (<screenshot.png>), of it half way (mid-duel.png) and of a phone (phone.png) are left
+// beside the given one.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -27,8 +29,8 @@ const browser = await chromium.launch({
 });
 let failed = false;
 
-async function check(name, body, address = url) {
-  const context = await browser.newContext(name.startsWith('phone') ? devices['Pixel 7'] : {});
+async function check(name, body, {address = url, device = {}} = {}) {
+  const context = await browser.newContext(device);
   // Nothing but the page itself may be loaded.
   const requests = [];
   context.on('request', (request) => {
@@ -131,9 +133,11 @@ await check('the new duel key starts again from the banner', async (page) => {
   assert.deepEqual(await echoes(page), ['20\n']);
 });
 
-await check('typed markup stays text', async (page) => {
+await check('Backspace edits the line, and typed markup stays text', async (page) => {
   const line = '<img src=x onerror="document.title=1"><b>5</b>';
-  await typeLine(page, line);
+  await page.keyboard.type(line + '7');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
   assert.deepEqual(await echoes(page), [line + '\n']);
   assert.equal(await page.$$eval('#screen *', (all) => all.filter((e) => e.tagName !== 'SPAN').length), 0);
   // The same question reads the next line, with no new prompt.
@@ -160,7 +164,7 @@ await check('phone: a tap brings up the input, and 80 columns fit the width', as
   await typeLine(page, '20');
   assert.deepEqual(await echoes(page), ['20\n']);
   await page.screenshot({path: join(dirname(screenshot), 'phone.png')});
-});
+}, {device: devices['Pixel 7']});
 
 // The one file on a static web server works as it does from the disk.
 const server = createServer((request, response) => {
@@ -170,7 +174,7 @@ await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 await check('from a web server', async (page) => {
   await paste(page, read('worked_run.in'));
   assert.equal(await dialogue(page), read('worked_run.expected'));
-}, `http://127.0.0.1:${server.address().port}/duelcalc.html`);
+}, {address: `http://127.0.0.1:${server.address().port}/duelcalc.html`});
 server.close();
 
 await browser.close();
