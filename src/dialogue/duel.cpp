@@ -1,8 +1,8 @@
 #include "dialogue/duel.h"
 
 #include <array>
-#include <charconv>
-#include <limits>
+#include <cmath>
+#include <cstdint>
 #include <ostream>
 
 #include "dialogue/bonus_stage.h"
@@ -150,18 +150,46 @@ bool AskQuestionnaire(Console& console, Duel& duel) {
   return true;
 }
 
-/// A percentage in fixed notation to six places, with trailing zeros and a trailing point
-/// removed: 50 -> "50", 12.5 -> "12.5".
+/// A percentage from 1 up, in fixed notation rounded to six places (half to even, on the exact
+/// binary value) with trailing zeros and a trailing point removed: 50 -> "50", 12.5 -> "12.5".
+/// Worked out in integers, the same on every standard library; below 1 or from 2^53 up it writes
+/// nothing, and the probability is never there.
 void WritePercent(Console& console, double percent) {
-  // Room for any double in fixed notation: a sign, 309 digits, the point and six places.
-  std::array<char, std::numeric_limits<double>::max_exponent10 + 10> digits;
-  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), percent,
-                                          std::chars_format::fixed, 6);
-  if (error != std::errc{}) return;
-  const char* last = end;
-  while (last[-1] == '0') --last;
-  if (last[-1] == '.') --last;
-  console.Write(Text(digits.data(), static_cast<std::size_t>(last - digits.data())));
+  if (!(percent >= 1 && percent < 0x1p53)) return;
+  std::uint64_t whole = static_cast<std::uint64_t>(percent);
+  // From 1 up a double is a multiple of 2^-52, so the fraction is exactly fraction / 2^52.
+  constexpr int kFractionBits = 52;
+  constexpr std::uint64_t kOne = std::uint64_t{1} << kFractionBits;
+  std::uint64_t fraction =
+      static_cast<std::uint64_t>(std::ldexp(percent - static_cast<double>(whole), kFractionBits));
+  std::uint64_t places = 0;  // the first six decimals, as one number
+  for (int place = 0; place < 6; ++place) {
+    fraction *= 10;  // below 2^56
+    places = places * 10 + (fraction >> kFractionBits);
+    fraction &= kOne - 1;
+  }
+  if (fraction > kOne / 2 || (fraction == kOne / 2 && places % 2 == 1)) {
+    if (++places == 1'000'000) {
+      places = 0;
+      ++whole;
+    }
+  }
+
+  // The digits, from the last place backwards.
+  std::array<char, 20 + 1 + 6> digits;
+  char* const end = digits.data() + digits.size();
+  char* first = end;
+  int shown = 6;
+  for (; shown > 0 && places % 10 == 0; --shown) places /= 10;
+  for (int place = 0; place < shown; ++place, places /= 10) {
+    *--first = static_cast<char>('0' + places % 10);
+  }
+  if (shown > 0) *--first = '.';
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  console.Write(Text(first, static_cast<std::size_t>(end - first)));
 }
 
 void WriteReport(Console& console, double probability) {

@@ -1,0 +1,18 @@
+# Writes the page: the script of the module and the console's script put into the HTML.
+#
+#   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DCONSOLE=<console.js> -DOUTPUT=<page> -P page.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+file(READ ${PAGE} page)
+foreach(part MODULE CONSOLE)
+  file(READ ${${part}} script)
+  # Inside a script element, only "</script" could end it early.
+  string(TOLOWER "${script}" lower)
+  string(FIND "${lower}" "</script" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${${part}} holds </script and cannot be put inside the page")
+  endif()
+  string(REPLACE "@DUELCALC_${part}@" "${script}" page "${page}")
+endforeach()
+file(WRITE ${OUTPUT} "${page}")
