@@ -105,8 +105,7 @@ EMSCRIPTEN_KEEPALIVE int duelcalc_run() {
   std::istream in(&in_buf);
   std::ostream out(&out_buf);
   std::ostream err(&err_buf);
-  // Status 0: the result is shown.
-  const bool finished = static_cast<int>(duelcalc::RunDuel(in, out, err)) == 0;
+  const bool finished = duelcalc::RunDuel(in, out, err) == duelcalc::ExitStatus::kResultShown;
   waits = in_buf.waits();
   output =
       out_buf.written().substr(0, finished || waits.empty() ? std::string::npos : waits.back());
