@@ -4,6 +4,8 @@
 #   terminal_test.sh <duelcalc>
 #
 # - A UTF-8 locale: the screen shows the Russian texts, and the result.
+# - The same, with the dialogue going to a file: the notice on the terminal is in UTF-8, the file
+#   gets the Windows-1251 bytes.
 # - LANG=C: the terminal gets the Windows-1251 bytes, as a file or a pipe would.
 set -euo pipefail
 program=$(realpath "$1")
@@ -34,12 +36,14 @@ await() {
   fail "never on the screen ($wanted times): $text"
 }
 
-# Starts the program in a fresh terminal with the given locale; its raw output goes to a file too.
+# Starts the program in a fresh terminal with the given locale and redirections; what the
+# terminal gets goes to a file too.
 start() {
   tmux_ kill-session -t run 2>/dev/null || true
   : >"$work/bytes"
   tmux_ new-session -d -s run -x 80 -y 25 \
-    "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$1 '$program'; echo \"EXIT=\$?\"; exec sleep 600"
+    "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$1 '$program' ${2:-}; echo \"EXIT=\$?\";
+     exec sleep 600"
   tmux_ pipe-pane -t run -o "cat >>'$work/bytes'"
 }
 
@@ -74,6 +78,13 @@ for step in "${steps[@]}"; do
 done
 await "EXIT=0"
 on_screen "$result" || fail "no result on the screen"
+
+echo "a UTF-8 terminal, the dialogue going to a file"
+start C.UTF-8 "</dev/null >'$work/dialogue'"
+await "EXIT=1"
+on_screen "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ." || fail "the notice is not readable"
+iconv -f CP1251 -t UTF-8 "$work/dialogue" | grep -qF "$banner" ||
+  fail "the file did not get the dialogue in Windows-1251"
 
 echo "a terminal with LANG=C"
 start C
