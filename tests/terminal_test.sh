@@ -4,6 +4,7 @@
 #   terminal_test.sh <duelcalc>
 #
 # - A UTF-8 locale: the screen shows the Russian texts, and the result.
+# - A UTF-8 locale that the system does not have, as often over ssh: UTF-8 all the same.
 # - The same, with the dialogue going to a file: the notice on the terminal is in UTF-8, the file
 #   gets the Windows-1251 bytes.
 # - LANG=C: the terminal gets the Windows-1251 bytes, as a file or a pipe would.
@@ -78,6 +79,11 @@ for step in "${steps[@]}"; do
 done
 await "EXIT=0"
 on_screen "$result" || fail "no result on the screen"
+
+echo "a UTF-8 terminal whose locale this system lacks"
+locale -a 2>/dev/null | grep -qix "xx_YY.utf-\?8" && fail "the locale xx_YY.UTF-8 exists here"
+start xx_YY.UTF-8
+await "$banner"
 
 echo "a UTF-8 terminal, the dialogue going to a file"
 start C.UTF-8 "</dev/null >'$work/dialogue'"
