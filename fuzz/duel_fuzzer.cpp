@@ -27,11 +27,18 @@ namespace duelcalc {
 namespace {
 
 constexpr Text kLastLine = " 2003 *****************************************\n"_text;
-constexpr std::string_view kUtf8InputEndedNotice = "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ.\n";
 
 /// Stops the run as a crash, which the fuzzer reports with the input.
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+/// A text in UTF-8, as Utf8Output writes it.
+std::string InUtf8(Text text) {
+  std::ostringstream utf8;
+  Utf8Output converter(*utf8.rdbuf());
+  std::ostream(&converter) << text;
+  return utf8.str();
 }
 
 /// The number of characters in `utf8`, which must be well formed.
@@ -75,6 +82,7 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   Require(RunDuel(in_utf8, out_stream, err_stream) == status);
   Require(out_utf8.str().ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
   Require(Utf8Characters(out_utf8.str()) == dialogue.size());
+  static const std::string kUtf8InputEndedNotice = InUtf8(kInputEndedNotice);
   Require(err_utf8.str() == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
 
   // The first byte picks how much of the dialogue gets through, the length how it fails.
@@ -108,8 +116,12 @@ void RunCommandLine(const std::uint8_t* data, std::size_t size) {
     Require(status == kUsageError && out.str().empty());
     const std::string message = err.str();
     Require(message.ends_with('\n') && message.find('\n') == message.size() - 1);
-    const bool printable = std::ranges::none_of(
-        options.argument, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    // An argument with no control character, nor a byte that may begin one in UTF-8, is shown
+    // as it is.
+    const bool printable = std::ranges::none_of(options.argument, [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte < 0x20 || byte == 0x7F || byte == 0xC2;
+    });
     Require(!printable || message.find(options.argument) != std::string::npos);
   } else {
     Require(status == 0 && !out.str().empty() && err.str().empty());

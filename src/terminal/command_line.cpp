@@ -1,6 +1,5 @@
 #include "terminal/command_line.h"
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -48,6 +47,7 @@ constexpr Text kProgram = "duelcalc: "_text;
 constexpr Text kUnknownArgument = "непонятный параметр «"_text;
 constexpr Text kUnknownEncoding = "неизвестная кодировка «"_text;
 constexpr Text kKnownEncodings = "»: можно cp1251 или utf-8"_text;
+constexpr Text kNoEncoding = "после «--encoding» нужна кодировка: cp1251 или utf-8"_text;
 constexpr Text kEndOfArgument = "»"_text;
 constexpr Text kSeeHelp = ". Справка: duelcalc --help\n"_text;
 
@@ -56,11 +56,21 @@ void Put(std::ostream& out, std::string_view bytes) {
 }
 
 /// An argument as it came, but that a control character shows as "?", so that the message stays
-/// one line and sends the terminal no command.
+/// one line and sends the terminal no command. Its bytes are in the terminal's own encoding,
+/// which is not known here: the ASCII controls, and the other controls (U+0080 to U+009F) as
+/// UTF-8 writes them.
 std::string Printable(std::string_view argument) {
-  std::string shown(argument);
-  std::ranges::replace_if(
-      shown, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+  std::string shown;
+  for (std::size_t i = 0; i < argument.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(argument[i]);
+    const auto next = i + 1 < argument.size() ? static_cast<unsigned char>(argument[i + 1]) : 0;
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      shown += '?';
+      ++i;
+    } else {
+      shown += byte < 0x20 || byte == 0x7F ? '?' : argument[i];
+    }
+  }
   return shown;
 }
 
@@ -89,7 +99,9 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
       return Finish(out, err, 0);
     case Options::Action::kUsageError:
       Put(err.text, kProgram);
-      if (options.fault == Options::Fault::kUnknownEncoding) {
+      if (options.fault == Options::Fault::kNoEncoding) {
+        Put(err.text, kNoEncoding);
+      } else if (options.fault == Options::Fault::kUnknownEncoding) {
         Put(err.text, kUnknownEncoding);
         Put(err.raw, Printable(options.argument));
         Put(err.text, kKnownEncodings);

@@ -64,9 +64,12 @@ TEST(AnswerCommandLine, NamesTheFaultyArgumentOnOneLine) {
       {{"--encoding=koi8-r"},
        "duelcalc: неизвестная кодировка «koi8-r»: можно cp1251 или utf-8. Справка: duelcalc "
        "--help\n"},
+      {{"--encoding"},
+       "duelcalc: после «--encoding» нужна кодировка: cp1251 или utf-8. Справка: duelcalc "
+       "--help\n"},
       // An argument's own bytes are passed on as they came, but for control characters.
-      {{"ответы\n\x1B[2J"},
-       "duelcalc: непонятный параметр «ответы??[2J». Справка: duelcalc --help\n"},
+      {{"ответы\n\x1B[2J\u009B2J\x7F"},
+       "duelcalc: непонятный параметр «ответы??[2J?2J?». Справка: duelcalc --help\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

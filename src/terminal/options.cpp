@@ -51,7 +51,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
       version = true;
     } else if (argument.starts_with(kEncodingOption)) {
       std::string_view value = argument.substr(kEncodingOption.size());
-      if (value.empty() && i + 1 < arguments.size()) {
+      if (value.empty()) {
+        if (i + 1 == arguments.size()) return fail(Options::Fault::kNoEncoding, argument);
         value = arguments[++i];  // --encoding utf-8
       } else if (value.starts_with('=')) {
         value.remove_prefix(1);  // --encoding=utf-8

@@ -20,7 +20,7 @@ inline constexpr int kUsageError = 64;
 
 struct Options {
   enum class Action : std::uint8_t { kDuel, kHelp, kVersion, kUsageError };
-  enum class Fault : std::uint8_t { kNone, kUnknownArgument, kUnknownEncoding };
+  enum class Fault : std::uint8_t { kNone, kUnknownArgument, kUnknownEncoding, kNoEncoding };
 
   Action action = Action::kDuel;
   std::optional<Encoding> encoding;  ///< set by --encoding; otherwise the terminal decides

@@ -43,7 +43,8 @@ TEST(ParseOptions, ReadsTheCommandLine) {
       {{"--encoding=koi8-r"}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, "koi8-r"},
       {{"--encoding=utf8"}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, "utf8"},
       {{"--encoding="}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
-      {{"--encoding"}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
+      {{"--encoding"}, Action::kUsageError, std::nullopt, Fault::kNoEncoding, "--encoding"},
+      {{"--encoding", ""}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
       {{"--x", "--y"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--x"},
   };
   for (const Case& c : cases) {

@@ -41,7 +41,9 @@ function add(to, text, className) {
 function update(sent) {
   const all = lines.concat(sent);
   const input = encode(all.map((l) => l + '\n').join(''));
-  duel.HEAPU8.set(input, duel._duelcalc_input(input.length));
+  // The call may grow the module's memory, which leaves an earlier view of it empty.
+  const room = duel._duelcalc_input(input.length);
+  duel.HEAPU8.set(input, room);
   finished = duel._duelcalc_run() === 0;
   const heap = duel.HEAPU8;
   const at = duel._duelcalc_output();
