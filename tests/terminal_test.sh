@@ -11,19 +11,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
-server=duelcalc-terminal-test-$$
-tmux_() { tmux -u -L "$server" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-export LC_ALL=C.UTF-8  # tmux itself, and this script's own texts
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- the screen:"
-  screen
-  exit 1
-}
-screen() { tmux_ capture-pane -p -J -S - -t run 2>/dev/null || true; }
-on_screen() { screen | grep -qF -- "$1"; }
+source "$(dirname "$0")/tmux_session.sh" terminal-test
+trap 'end_tmux; rm -rf "$work"' EXIT
 # How many lines of the screen and its history hold a text.
 count() { screen | grep -cF -- "$1" || true; }
 

@@ -15,20 +15,9 @@ program=$(realpath "$2")
 answers=$(realpath "$3")
 
 # The terminal, tmux and wine's console all in UTF-8, whatever the caller's locale.
-export LC_ALL=C.UTF-8
-server=duelcalc-console-test-$$
-tmux_() { tmux -u -L "$server" -f /dev/null "$@"; }
+source "$(dirname "$0")/tmux_session.sh" console-test
 captured=$(mktemp)
-trap 'tmux_ kill-server 2>/dev/null || true; rm -f "$captured"' EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- the screen:"
-  screen
-  exit 1
-}
-screen() { tmux_ capture-pane -p -J -S - -t run 2>/dev/null || true; }
-on_screen() { screen | grep -qF -- "$1"; }
+trap 'end_tmux; rm -f "$captured"' EXIT
 
 # Waits for a text on the screen, a minute at most; with a key, presses it every second meanwhile.
 await() {
