@@ -8,24 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "transcript_files.h"
+
 namespace duelcalc {
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file) << path;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-inline std::string TranscriptInput(const std::string& name) {
-  return ReadFile(std::string(DUELCALC_TEST_DATA) + "/" + name + ".in");
-}
 
 /// The attribute entry, `passes` passes that are rejected only at the enemy's armour, and a
 /// valid pass: the dialogue runs to about 4.4 KB a pass, far more than a pipe holds.

@@ -2,23 +2,15 @@
 // byte. The expected dialogues are kept as UTF-8, so that they read well in a diff.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "dialogue/duel.h"
 #include "limited_output.h"
+#include "transcript_files.h"
 
 namespace duelcalc {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file) << path;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 /// The dialogue as a reader sees it: Windows-1251 turned into UTF-8. The dialogue uses only ASCII
 /// and the Cyrillic capitals and small letters; any other byte shows as "<?>".
@@ -54,7 +46,7 @@ class TranscriptTest : public testing::TestWithParam<Transcript> {};
 TEST_P(TranscriptTest, ProducesTheExpectedDialogue) {
   const Transcript& t = GetParam();
   const std::string base = std::string(DUELCALC_TEST_DATA) + "/" + t.name;
-  std::istringstream in(ReadFile(base + ".in"));
+  std::istringstream in(TranscriptInput(t.name));
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunDuel(in, out, err), t.status);
@@ -67,8 +59,7 @@ constexpr Text kNoNotice = "";
 // Output that fails anywhere, up to its very last byte, makes the run end with status 2 and
 // say so, whether the run would have shown the result or found its input ended.
 TEST_P(TranscriptTest, EndsWithStatusTwoWhenOutputFails) {
-  const std::string base = std::string(DUELCALC_TEST_DATA) + "/" + GetParam().name;
-  const std::string input = ReadFile(base + ".in");
+  const std::string input = TranscriptInput(GetParam().name);
   std::size_t full_size = 0;
   {
     std::istringstream in(input);

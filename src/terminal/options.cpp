@@ -56,7 +56,7 @@ Options ParseOptions(std::span<const char* const> arguments) {
         value = arguments[++i];  // --encoding utf-8
       } else if (value.starts_with('=')) {
         value.remove_prefix(1);  // --encoding=utf-8
-      } else if (!value.empty()) {
+      } else {
         return fail(Options::Fault::kUnknownArgument, argument);  // --encodingx
       }
       options.encoding = EncodingNamed(value);
