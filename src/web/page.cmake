@@ -1,11 +1,12 @@
 # Writes the page: the script of the module and the console's script put into the HTML.
 #
-#   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DCONSOLE=<console.js> -DOUTPUT=<page> -P page.cmake
+#   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DCONSOLE=<console.js>
+#     -DPLANNER=<planner.js> -DOUTPUT=<page> -P page.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${PAGE} page)
-foreach(part MODULE CONSOLE)
+foreach(part MODULE CONSOLE PLANNER)
   file(READ ${${part}} script)
   # Inside a script element, only "</script" could end it early.
   string(TOLOWER "${script}" lower)

@@ -1,0 +1,2 @@
+'use strict';
+// The planner: every answer of a duel in one form, and the result at once.
