@@ -26,10 +26,10 @@ constexpr std::array<ForAnswer<Category>, 9> kBonusStage = {{
 
 }  // namespace
 
-bool RunBonusStage(Equipment& Y, Equipment& E, double& Yres, double& Eres) {
+bool RunBonusStage(Equipment& Y, Equipment& E, double& Yres, double& Eres, Additions* log) {
   for (const ForAnswer<Category>& bonus : kBonusStage) {
-    if (!ApplyBonus(*bonus.table, Side::kUser, Y.*bonus.answer, Y.weapon, Yres) ||
-        !ApplyBonus(*bonus.table, Side::kEnemy, E.*bonus.answer, E.weapon, Eres)) {
+    if (!ApplyBonus(*bonus.table, Side::kUser, Y.*bonus.answer, Y.weapon, Yres, log) ||
+        !ApplyBonus(*bonus.table, Side::kEnemy, E.*bonus.answer, E.weapon, Eres, log)) {
       return false;
     }
   }

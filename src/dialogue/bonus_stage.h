@@ -8,8 +8,9 @@ namespace duelcalc {
 
 /// Applies the bonus of every category, the user's (Y, into Yres) before the enemy's (E, into
 /// Eres) in each, one addition at a time. Returns false at the first answer that names no entry;
-/// the bonuses after it are not applied.
-[[nodiscard]] bool RunBonusStage(Equipment& Y, Equipment& E, double& Yres, double& Eres);
+/// the bonuses after it are not applied. Each addition is also entered in `log`, when there is one.
+[[nodiscard]] bool RunBonusStage(Equipment& Y, Equipment& E, double& Yres, double& Eres,
+                                 Additions* log = nullptr);
 
 }  // namespace duelcalc
 

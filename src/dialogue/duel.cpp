@@ -7,10 +7,7 @@
 
 #include "dialogue/bonus_stage.h"
 #include "dialogue/console.h"
-#include "equipment/armour.h"
-#include "equipment/gear.h"
-#include "equipment/jewellery.h"
-#include "equipment/weapons.h"
+#include "dialogue/questionnaire.h"
 #include "evaluation/comparison.h"
 #include "evaluation/probability.h"
 
@@ -67,25 +64,6 @@ constexpr std::array<Text, 4> kYearLine = {kRepeat<'*', 33>, " 2003 "_text, kRep
                                            "\n"_text};
 
 constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, ЧТОБЫ ЗАКРЫТЬ ОКНО."_text;
-
-// ---------------------------------------------------------------------------------------------
-// The questionnaire, in its fixed order; each entry is asked for the user, then for the enemy.
-
-// The weapon and the armour are chosen in two steps and asked first.
-constexpr std::array<ForAnswer<ChoiceMenu>, 2> kChoiceQuestions = {{
-    {&kWeaponClassMenu, &Equipment::weapon},
-    {&kArmourTypeMenu, &Equipment::armor},
-}};
-
-constexpr std::array<ForAnswer<ItemMenu>, 7> kItemQuestions = {{
-    {&kHelmetMenu, &Equipment::hat},
-    {&kShieldMenu, &Equipment::shield},
-    {&kBootsMenu, &Equipment::shoes},
-    {&kGlovesMenu, &Equipment::gloves},
-    {&kRingMenu, &Equipment::ring},
-    {&kAmuletMenu, &Equipment::amylet},
-    {&kEarringsMenu, &Equipment::sergi},
-}};
 
 // ---------------------------------------------------------------------------------------------
 

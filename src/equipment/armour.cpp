@@ -47,7 +47,7 @@ constexpr std::array<Choice, 3> kTypeChoices = {{
 
 }  // namespace
 
-constinit const Category kArmours = {kItems, NoItem::kZero};
+constinit const Category kArmours = {kItems, NoItem::kZero, Source::kArmour};
 
 constinit const ChoiceMenu kArmourTypeMenu = MenuOf<kTypeChoices>(
     {"ВЫБЕРЕТЕ ТИП СВОЕЙ БРОНИ:\n"_text, "ВЫБЕРЕТЕ ТИП ВРАЖЕСКОЙ БРОНИ:\n"_text});

@@ -56,19 +56,19 @@ constexpr std::array<Item, 12> kHelmetItems = {{
 
 constinit const ItemMenu kGlovesMenu =
     MenuOf<kGloveItems>({"ВЫБЕРЕТЕ СВОИ ПЕРЧАТКИ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЕ ПЕРЧАТКИ:\n"_text});
-constinit const Category kGloves = {kGloveItems, NoItem::kLastEntry};
+constinit const Category kGloves = {kGloveItems, NoItem::kLastEntry, Source::kGloves};
 
 // Both boots headers end in a blank.
 constinit const ItemMenu kBootsMenu =
     MenuOf<kBootItems>({"ВЫБЕРИТЕ СВОИ САПОГИ: \n"_text, "ВЫБЕРИТЕ ВРАЖЕСКИЕ САПОГИ: \n"_text});
-constinit const Category kBoots = {kBootItems, NoItem::kLastEntry};
+constinit const Category kBoots = {kBootItems, NoItem::kLastEntry, Source::kBoots};
 
 constinit const ItemMenu kShieldMenu =
     MenuOf<kShieldItems>({"ВЫБЕРЕТЕ СВОЙ ЩИТ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЙ ЩИТ:\n"_text});
-constinit const Category kShields = {kShieldItems, NoItem::kLastEntry};
+constinit const Category kShields = {kShieldItems, NoItem::kLastEntry, Source::kShield};
 
 constinit const ItemMenu kHelmetMenu =
     MenuOf<kHelmetItems>({"ВЫБЕРЕТЕ СВОЙ ШЛЕМ:\n"_text, "ВЫБЕРЕТЕ ВРАЖЕСКИЙ ШЛЕМ:\n"_text});
-constinit const Category kHelmets = {kHelmetItems, NoItem::kLastEntry};
+constinit const Category kHelmets = {kHelmetItems, NoItem::kLastEntry, Source::kHelmet};
 
 }  // namespace duelcalc

@@ -1,9 +1,11 @@
 #include "equipment/item.h"
 
+#include <algorithm>
+
 namespace duelcalc {
 
 bool ApplyBonus(const Category& category, Side side, std::int16_t& number, std::int16_t weapon,
-                double& score) {
+                double& score, Additions* log) {
   const auto count = static_cast<std::int16_t>(category.items.size());
   if (category.none == NoItem::kZero && number == 0) return true;
   if (number < 1 || number > count) return false;
@@ -11,8 +13,18 @@ bool ApplyBonus(const Category& category, Side side, std::int16_t& number, std::
     number = 0;
     return true;
   }
-  score += category.items[static_cast<std::size_t>(number - 1)].AmountFor(side, weapon);
+  const double amount =
+      category.items[static_cast<std::size_t>(number - 1)].AmountFor(side, weapon);
+  score += amount;
+  if (log != nullptr) log->Add({category.source, side, number, amount});
   return true;
+}
+
+Text ItemName(const Item& item) {
+  Text name = item.line;
+  name.remove_prefix(std::min(name.size(), name.find('\t') + 1));
+  if (name.ends_with(".\n")) name.remove_suffix(2);
+  return name;
 }
 
 }  // namespace duelcalc

@@ -8,15 +8,11 @@
 #include <span>
 #include <type_traits>
 
+#include "base/additions.h"
 #include "base/text.h"
 #include "equipment/weapon_class.h"
 
 namespace duelcalc {
-
-/// The two fighters: the user's own (Y) and the enemy (E).
-enum class Side : std::uint8_t { kUser, kEnemy };
-
-inline constexpr Side kSides[] = {Side::kUser, Side::kEnemy};
 
 /// What an item adds to the score of the side that carries it.
 struct Amount {
@@ -109,6 +105,7 @@ enum class NoItem : std::uint8_t {
 struct Category {
   std::span<const Item> items;
   NoItem none;
+  Source source;  ///< what the category's additions are recorded as
 };
 
 /// One fighter's answers in the equipment questionnaire; 0 means no item of that kind.
@@ -134,8 +131,13 @@ struct ForAnswer {
 /// The bonus of one category for one side. Accepts a number that names an entry (or no item):
 /// adds the entry's amount to `score`, with `weapon` the same side's weapon number, and sets a
 /// last-entry none answer to 0. Rejects any other number, changing nothing, and returns false.
+/// An amount added is also entered in `log`, when there is one.
 [[nodiscard]] bool ApplyBonus(const Category& category, Side side, std::int16_t& number,
-                              std::int16_t weapon, double& score);
+                              std::int16_t weapon, double& score, Additions* log = nullptr);
+
+/// An item's name as its menu line gives it: "17-\tМЕЧ КРАСОТЫ.\n" -> "МЕЧ КРАСОТЫ". Item n is
+/// items[n - 1].
+Text ItemName(const Item& item);
 
 }  // namespace duelcalc
 

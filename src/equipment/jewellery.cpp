@@ -49,14 +49,14 @@ constexpr std::array<Item, 8> kRingItems = {{
 // The enemy's earrings header is written as it always has been, "DHF;TCRBT" included.
 constinit const ItemMenu kEarringsMenu =
     MenuOf<kEarringItems>({"ВЫБЕРИТЕ СВОИ СЕРЬГИ:\n"_text, "ВЫБЕРИТЕ DHF;TCRBT СЕРЬГИ:\n"_text});
-constinit const Category kEarrings = {kEarringItems, NoItem::kLastEntry};
+constinit const Category kEarrings = {kEarringItems, NoItem::kLastEntry, Source::kEarrings};
 
 constinit const ItemMenu kAmuletMenu =
     MenuOf<kAmuletItems>({"ВЫБЕРИТЕ СВОЙ АМУЛЕТ:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКИЙ АМУЛЕТ:\n"_text});
-constinit const Category kAmulets = {kAmuletItems, NoItem::kLastEntry};
+constinit const Category kAmulets = {kAmuletItems, NoItem::kLastEntry, Source::kAmulet};
 
 constinit const ItemMenu kRingMenu =
     MenuOf<kRingItems>({"ВЫБЕРИТЕ СВОЕ КОЛЬЦО:\n"_text, "ВЫБЕРИТЕ ВРАЖЕСКОЕ КОЛЬЦО:\n"_text});
-constinit const Category kRings = {kRingItems, NoItem::kLastEntry};
+constinit const Category kRings = {kRingItems, NoItem::kLastEntry, Source::kRing};
 
 }  // namespace duelcalc

@@ -83,7 +83,7 @@ constexpr std::array<Choice, 5> kClassChoices = {{
 
 }  // namespace
 
-constinit const Category kWeapons = {kItems, NoItem::kZero};
+constinit const Category kWeapons = {kItems, NoItem::kZero, Source::kWeapon};
 
 constinit const ChoiceMenu kWeaponClassMenu = MenuOf<kClassChoices>(
     {"ВЫБЕРЕТЕ ТИП СВОЕГО ОРУЖИЯ:\n"_text, "ВЫБЕРЕТЕ ТИП ВРАЖЕСКОГО ОРУЖИЯ:\n"_text});

@@ -8,14 +8,15 @@ namespace {
 struct Comparison {
   std::int16_t Fighter::*value;
   double bonus;  ///< to the side that is ahead
+  Source source;
 };
 
 constexpr std::array<Comparison, 5> kComparisons = {{
-    {&Fighter::strength, 0.5},
-    {&Fighter::adroitness, 0.9},
-    {&Fighter::intuition, 0.7},
-    {&Fighter::health, 0.5},
-    {&Fighter::win, 1.5},
+    {&Fighter::strength, 0.5, Source::kStrength},
+    {&Fighter::adroitness, 0.9, Source::kAgility},
+    {&Fighter::intuition, 0.7, Source::kIntuition},
+    {&Fighter::health, 0.5, Source::kEndurance},
+    {&Fighter::win, 1.5, Source::kWins},
 }};
 
 constexpr double kTieBonus = 0.1;
@@ -28,21 +29,37 @@ struct Outcome {
   double bonus;  ///< unused for a tie
 };
 
-/// Adds the bonus to the score of the side ahead; a tie adds 0.1 to Yres, then 0.1 to Eres.
-void Award(Outcome outcome, double& Yres, double& Eres) {
-  switch (outcome.lead) {
-    case Lead::kUser:
-      Yres += outcome.bonus;
-      break;
-    case Lead::kEnemy:
-      Eres += outcome.bonus;
-      break;
-    case Lead::kTie:
-      Yres += kTieBonus;
-      Eres += kTieBonus;
-      break;
+/// Scores one comparison: the bonus to the score of the side ahead; a tie adds 0.1 to Yres, then
+/// 0.1 to Eres.
+class Award {
+ public:
+  Award(double& Yres, double& Eres, Additions* log) : Yres_(Yres), Eres_(Eres), log_(log) {}
+
+  void operator()(Outcome outcome, Source source) {
+    switch (outcome.lead) {
+      case Lead::kUser:
+        Add(Side::kUser, outcome.bonus, source);
+        break;
+      case Lead::kEnemy:
+        Add(Side::kEnemy, outcome.bonus, source);
+        break;
+      case Lead::kTie:
+        Add(Side::kUser, kTieBonus, source);
+        Add(Side::kEnemy, kTieBonus, source);
+        break;
+    }
   }
-}
+
+ private:
+  void Add(Side side, double amount, Source source) {
+    (side == Side::kUser ? Yres_ : Eres_) += amount;
+    if (log_ != nullptr) log_->Add({source, side, 0, amount});
+  }
+
+  double& Yres_;
+  double& Eres_;
+  Additions* log_;
+};
 
 Outcome Compare(std::int16_t user, std::int16_t enemy, double bonus) {
   if (user == enemy) return {Lead::kTie, 0};
@@ -67,11 +84,13 @@ Outcome JudgeRecord(const Fighter& fighter, Lead own, Lead other) {
 
 }  // namespace
 
-void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& Eres) {
+void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& Eres,
+                     Additions* log) {
+  Award award(Yres, Eres, log);
   for (const Comparison& c : kComparisons)
-    Award(Compare(Y.*c.value, E.*c.value, c.bonus), Yres, Eres);
-  Award(JudgeRecord(Y, Lead::kUser, Lead::kEnemy), Yres, Eres);
-  Award(JudgeRecord(E, Lead::kEnemy, Lead::kUser), Yres, Eres);
+    award(Compare(Y.*c.value, E.*c.value, c.bonus), c.source);
+  award(JudgeRecord(Y, Lead::kUser, Lead::kEnemy), Source::kUserRecord);
+  award(JudgeRecord(E, Lead::kEnemy, Lead::kUser), Source::kEnemyRecord);
 }
 
 }  // namespace duelcalc

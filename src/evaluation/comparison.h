@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/additions.h"
+
 namespace duelcalc {
 
 /// A fighter's attributes and record, stored as typed and never validated.
@@ -18,8 +20,9 @@ struct Fighter {
 
 /// Compares the user's fighter Y with the enemy E, attribute by attribute, then by wins, then
 /// each by its win/loss ratio, and adds each comparison's bonus to `Yres` or `Eres`, one addition
-/// at a time in that order.
-void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& Eres);
+/// at a time in that order. Each addition is also entered in `log`, when there is one.
+void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& Eres,
+                     Additions* log = nullptr);
 
 }  // namespace duelcalc
 

@@ -1,0 +1,155 @@
+#include "dialogue/setup.h"
+
+#include <limits>
+
+#include "dialogue/bonus_stage.h"
+#include "dialogue/questionnaire.h"
+#include "equipment/armour.h"
+#include "equipment/gear.h"
+#include "equipment/jewellery.h"
+#include "equipment/weapons.h"
+
+namespace duelcalc {
+namespace {
+
+constexpr SetupField Value(Text name, std::int16_t Fighter::*value) {
+  return {name, value, nullptr, nullptr};
+}
+constexpr SetupField Worn(Text name, std::int16_t Equipment::*item, const Category& category) {
+  return {name, nullptr, item, &category};
+}
+
+// Indexed by Source: the items in the order of the bonus stage, then the comparisons.
+constexpr std::array<Text, kSourceCount> kSourceNames = {
+    "СЕРЬГИ"_text,
+    "АМУЛЕТ"_text,
+    "КОЛЬЦО"_text,
+    "ПЕРЧАТКИ"_text,
+    "САПОГИ"_text,
+    "ЩИТ"_text,
+    "ШЛЕМ"_text,
+    "ОРУЖИЕ"_text,
+    "БРОНЯ"_text,
+    "СИЛА"_text,
+    "ЛОВКОСТЬ"_text,
+    "ИНТУИЦИЯ"_text,
+    "ВЫНОСЛИВОСТЬ"_text,
+    "ПОБЕДЫ"_text,
+    "СВОИ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
+    "ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
+};
+
+constexpr std::array<const Category*, kSourceCount> kSourceCategories = {
+    &kEarrings, &kAmulets, &kRings, &kGloves, &kBoots, &kShields, &kHelmets, &kWeapons, &kArmours,
+};
+
+/// The row of a class or type menu that leads to an item: the one whose list shows it, or the
+/// none row for 0. A number on no list gets the first list, whose bonus then rejects it as the
+/// dialogue would.
+std::int16_t ChoiceFor(const ChoiceMenu& menu, const Category& category, std::int16_t number) {
+  const Item* item = number >= 1 && static_cast<std::size_t>(number) <= category.items.size()
+                         ? &category.items[static_cast<std::size_t>(number - 1)]
+                         : nullptr;
+  for (std::size_t row = 0; row < menu.rows.size(); ++row) {
+    const ItemMenu* list = menu.rows[row].list;
+    const bool leads_there = list == nullptr ? number == 0
+                                             : item != nullptr && item >= list->rows.data() &&
+                                                   item < list->rows.data() + list->rows.size();
+    if (leads_there) return static_cast<std::int16_t>(row + 1);
+  }
+  return 1;
+}
+
+}  // namespace
+
+constinit const std::array<SetupField, kSetupFields> kSetupOrder = {{
+    Value("СИЛА"_text, &Fighter::strength),
+    Value("ЛОВКОСТЬ"_text, &Fighter::adroitness),
+    Value("ИНТУИЦИЯ"_text, &Fighter::intuition),
+    Value("ВЫНОСЛИВОСТЬ"_text, &Fighter::health),
+    Value("ПОБЕДЫ"_text, &Fighter::win),
+    Value("ПОРАЖЕНИЯ"_text, &Fighter::loose),
+    Worn("ОРУЖИЕ"_text, &Equipment::weapon, kWeapons),
+    Worn("БРОНЯ"_text, &Equipment::armor, kArmours),
+    Worn("ШЛЕМ"_text, &Equipment::hat, kHelmets),
+    Worn("ЩИТ"_text, &Equipment::shield, kShields),
+    Worn("САПОГИ"_text, &Equipment::shoes, kBoots),
+    Worn("ПЕРЧАТКИ"_text, &Equipment::gloves, kGloves),
+    Worn("КОЛЬЦО"_text, &Equipment::ring, kRings),
+    Worn("АМУЛЕТ"_text, &Equipment::amylet, kAmulets),
+    Worn("СЕРЬГИ"_text, &Equipment::sergi, kEarrings),
+}};
+
+std::int16_t SetupField::lowest() const {
+  if (category == nullptr) return std::numeric_limits<std::int16_t>::min();
+  return category->none == NoItem::kZero ? 0 : 1;
+}
+
+std::int16_t SetupField::highest() const {
+  if (category == nullptr) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(category->items.size());
+}
+
+// weapon, armor, hat, shield, shoes, gloves, ring, amylet, sergi
+constinit const DuelSetup kExampleSetup = {
+    {{20, 15, 12, 18, 30, 10}, {17, 10, 9, 2, 3, 8, 7, 9, 10}},
+    {{15, 15, 14, 18, 12, 8}, {36, 20, 11, 7, 4, 6, 5, 10, 11}},
+};
+
+std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup) {
+  Evaluation evaluation;
+  Equipment Y = setup.Y.equipment;
+  Equipment E = setup.E.equipment;
+  if (!RunBonusStage(Y, E, evaluation.Yres, evaluation.Eres, &evaluation.additions)) {
+    return std::nullopt;
+  }
+  evaluation.Yitems = evaluation.Yres;
+  evaluation.Eitems = evaluation.Eres;
+  CompareFighters(setup.Y.fighter, setup.E.fighter, evaluation.Yres, evaluation.Eres,
+                  &evaluation.additions);
+  evaluation.mapping = MapScores(evaluation.Yres, evaluation.Eres);
+  return evaluation;
+}
+
+Text SourceName(Source source) {
+  return kSourceNames[static_cast<std::size_t>(source)];
+}
+
+const Category* CategoryOf(Source source) {
+  return kSourceCategories[static_cast<std::size_t>(source)];
+}
+
+namespace {
+
+const Category& CategoryAnswering(std::int16_t Equipment::*answer) {
+  for (const SetupField& field : kSetupOrder) {
+    if (field.item == answer) return *field.category;
+  }
+  return kWeapons;  // every answer has its field
+}
+
+}  // namespace
+
+DialogueAnswers AnswersFor(const DuelSetup& setup) {
+  DialogueAnswers answers;
+  const auto add = [&answers](std::int16_t number) { answers.numbers[answers.count++] = number; };
+  for (Side side : kSides) {
+    for (std::size_t field = 0; field < kFirstItemField; ++field)
+      add(kSetupOrder[field].In(setup[side]));
+  }
+  for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
+    const Category& category = CategoryAnswering(question.answer);
+    for (Side side : kSides) {
+      const std::int16_t number = setup[side].equipment.*question.answer;
+      const std::int16_t choice = ChoiceFor(*question.table, category, number);
+      add(choice);
+      if (question.table->rows[static_cast<std::size_t>(choice - 1)].list != nullptr) add(number);
+    }
+  }
+  for (const ForAnswer<ItemMenu>& question : kItemQuestions) {
+    for (Side side : kSides) add(setup[side].equipment.*question.answer);
+  }
+  return answers;
+}
+
+}  // namespace duelcalc

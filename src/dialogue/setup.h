@@ -1,0 +1,96 @@
+// One duel as a whole: every answer of both fighters at once, judged and scored exactly as the
+// dialogue judges and scores them, with the reason for the result.
+#ifndef DUELCALC_DIALOGUE_SETUP_H_
+#define DUELCALC_DIALOGUE_SETUP_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "base/additions.h"
+#include "base/text.h"
+#include "equipment/item.h"
+#include "evaluation/comparison.h"
+#include "evaluation/probability.h"
+
+namespace duelcalc {
+
+/// One fighter's answers. The items are numbered as their menus number them: the weapon and the
+/// armour 0 for none, every other item from 1 to its none entry, the last.
+struct Contestant {
+  Fighter fighter;
+  Equipment equipment;
+};
+
+struct DuelSetup {
+  Contestant Y;  ///< the user's own fighter
+  Contestant E;  ///< the enemy
+  Contestant& operator[](Side side) { return side == Side::kUser ? Y : E; }
+  const Contestant& operator[](Side side) const { return side == Side::kUser ? Y : E; }
+};
+
+/// The answers of one fighter, in the order in which a setup lists them: the six attributes and
+/// record values, then the weapon, the armour, the helmet, the shield, the boots, the gloves, the
+/// ring, the amulet and the earrings.
+struct SetupField {
+  Text name;                      ///< as the dialogue's prompts and menus name it: "СИЛА"
+  std::int16_t Fighter::*value;   ///< an attribute or record value, or
+  std::int16_t Equipment::*item;  ///< an item, scored by...
+  const Category* category;       ///< ...this category
+  std::int16_t& In(Contestant& contestant) const {
+    return value != nullptr ? contestant.fighter.*value : contestant.equipment.*item;
+  }
+  std::int16_t In(const Contestant& contestant) const {
+    return value != nullptr ? contestant.fighter.*value : contestant.equipment.*item;
+  }
+  /// The numbers that name an entry, or every 16-bit value for an attribute.
+  std::int16_t lowest() const;
+  std::int16_t highest() const;
+};
+
+inline constexpr std::size_t kSetupFields = 15;
+extern const std::array<SetupField, kSetupFields> kSetupOrder;
+
+/// The fields that hold items, kSetupOrder[kFirstItemField] onwards.
+inline constexpr std::size_t kFirstItemField = 6;
+
+/// The duel of the worked example, which the planner starts from.
+extern const DuelSetup kExampleSetup;
+
+/// How a setup's scores and probability came about.
+struct Evaluation {
+  Additions additions;  ///< every addition, items first, in the order they were made
+  double Yitems = 0;    ///< the scores after the items alone
+  double Eitems = 0;
+  double Yres = 0;  ///< the final scores
+  double Eres = 0;
+  Mapping mapping{};
+  double probability() const { return mapping.probability; }
+};
+
+/// Scores a setup as the dialogue scores the same answers: the items in the order of the bonus
+/// stage, then the comparison of the two fighters, then the probability bands, bit for bit. No
+/// result when an answer names no entry of its menu.
+std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup);
+
+/// What a dialogue addition is called in a breakdown: the item's category or the comparison.
+Text SourceName(Source source);
+
+/// The category an item source scores; null for a comparison.
+const Category* CategoryOf(Source source);
+
+/// The numbers a person types in the dialogue to give it a setup, in the order it asks: both
+/// fighters' attributes, then for each item the user's answer and the enemy's, with the weapon
+/// class and the armour type that the weapon and armour numbers lie in (or their "none" rows).
+struct DialogueAnswers {
+  std::array<std::int16_t, 2 * 6 + 4 * 2 + 14> numbers{};
+  std::size_t count = 0;
+  std::span<const std::int16_t> all() const { return {numbers.data(), count}; }
+};
+DialogueAnswers AnswersFor(const DuelSetup& setup);
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_DIALOGUE_SETUP_H_

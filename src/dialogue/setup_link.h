@@ -1,0 +1,54 @@
+// A setup written as text, for a link or a line of a script:
+//
+//   v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11
+//
+// "v1/", the user's 15 numbers, "/", the enemy's 15, each list in the order of kSetupOrder and
+// separated by commas. A number is decimal: an optional "-", then digits without leading zeros.
+// Nothing else may stand in it, not even a blank. In a link, all up to its first "#" is the
+// page's address and does not count.
+#ifndef DUELCALC_DIALOGUE_SETUP_LINK_H_
+#define DUELCALC_DIALOGUE_SETUP_LINK_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+#include "dialogue/setup.h"
+
+namespace duelcalc {
+
+/// What makes a text no setup.
+enum class LinkFault : std::uint8_t {
+  kNone,
+  kNoVersion,    ///< it does not begin with "v1/"
+  kNotANumber,   ///< a number was due and something else stands there
+  kLeadingZero,  ///< a number with a leading zero
+  kTooFew,       ///< a side's list ends before its 15th number
+  kTooMany,      ///< a 16th number, or a comma after the 15th
+  kUnexpected,   ///< something else after a number, or after the enemy's list
+  kOutOfRange,   ///< an attribute or record value beyond -32768 to 32767
+  kNotOnMenu,    ///< an item number that names no entry of its menu
+};
+
+struct LinkReading {
+  LinkFault fault = LinkFault::kNone;
+  std::size_t offset = 0;   ///< where in the text the fault lies
+  Side side = Side::kUser;  ///< for a fault in a list: whose list
+  std::size_t field = 0;    ///< and its place in kSetupOrder (for kTooFew, the first missing)
+  DuelSetup setup{};        ///< the setup, when there is no fault
+};
+
+/// Reads a setup from a link, a fragment ("#v1/...") or a code ("v1/...").
+LinkReading ReadSetupLink(std::string_view text);
+
+/// The code of a setup, "v1/..." without a "#"; ReadSetupLink reads it back to the same setup.
+std::string SetupCode(const DuelSetup& setup);
+
+/// What a fault is, in the dialogue's words: "НЕ ЧИСЛО" and the like.
+Text LinkFaultText(LinkFault fault);
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_DIALOGUE_SETUP_LINK_H_
