@@ -8,6 +8,7 @@
 #include "dialogue/bonus_stage.h"
 #include "dialogue/console.h"
 #include "dialogue/questionnaire.h"
+#include "dialogue/setup.h"
 #include "evaluation/comparison.h"
 #include "evaluation/probability.h"
 
@@ -183,7 +184,7 @@ void WriteReport(Console& console, double probability) {
 }
 
 /// The dialogue itself. Returns false when it had to stop before the result.
-bool Converse(Console& console) {
+bool Converse(Console& console, DuelSetup* answered) {
   Write(console, kBanner);
   Duel duel;
   for (Side side : kSides) {
@@ -193,6 +194,10 @@ bool Converse(Console& console) {
     duel.Y.res = 0;
     duel.E.res = 0;
     if (!AskQuestionnaire(console, duel)) return false;
+    // The bonus stage turns none entries into 0: the answers as given are kept before it.
+    if (answered != nullptr) {
+      for (Side side : kSides) (*answered)[side] = {duel[side].fighter, duel[side].equipment};
+    }
     if (RunBonusStage(duel.Y.equipment, duel.E.equipment, duel.Y.res, duel.E.res)) break;
     console.Write(kInvalidChoice);
     console.Write("\n"_text);
@@ -211,9 +216,9 @@ ExitStatus Notify(std::ostream& err, Text notice, ExitStatus status) {
 
 }  // namespace
 
-ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err) {
+ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err, DuelSetup* answered) {
   Console console(in, out);
-  const bool finished = Converse(console);
+  const bool finished = Converse(console, answered);
   // A run cut short by the end of input still ends the line of its last question.
   if (!finished && console.stop() == Stop::kInputEnded) console.Write("\n"_text);
   if (!console.Flush()) return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);

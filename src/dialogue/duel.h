@@ -7,6 +7,10 @@
 #include "base/text.h"
 
 namespace duelcalc {
+struct DuelSetup;
+}
+
+namespace duelcalc {
 
 /// How a run ends; the value is the program's exit status.
 enum class ExitStatus : int {
@@ -21,8 +25,10 @@ inline constexpr Text kOutputFailedNotice =
     "НЕ УДАЕТСЯ ВЫВЕСТИ ТЕКСТ: ВЫВОД ЗАКРЫТ ИЛИ ПЕРЕПОЛНЕН.\n"_text;
 
 /// Conducts the dialogue: reads the answers from `in`, writes the dialogue to `out`, and a notice
-/// to `err` when the run cannot reach its result.
-ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err);
+/// to `err` when the run cannot reach its result. When it shows the result, the answers it was
+/// reached with are left in `answered`, if given.
+ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err,
+                   DuelSetup* answered = nullptr);
 
 /// Asks for a key press after the run, for a console window that closes when the program ends.
 void WriteClosingPrompt(std::ostream& out);

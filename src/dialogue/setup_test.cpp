@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -113,6 +114,16 @@ TEST(EvaluateSetup, AgreesWithTheDialogue) {
     EXPECT_EQ(sums[1], evaluation->Eres);
     EXPECT_EQ(DialogueResult(setup), Percent(evaluation->probability()));
   }
+}
+
+// The dialogue gives back the answers of its last pass, none entries as their menu numbers.
+TEST(RunDuel, GivesBackTheAnswersOfItsResult) {
+  std::ifstream typed(DUELCALC_TEST_DATA "/late_rejection.in");
+  std::ostringstream out;
+  std::ostringstream err;
+  DuelSetup answered;
+  ASSERT_EQ(RunDuel(typed, out, err, &answered), ExitStatus::kResultShown);
+  EXPECT_EQ(SetupCode(answered), SetupCode(kExampleSetup));
 }
 
 // A setup with an answer that names no entry has no result, as the dialogue rejects it.
