@@ -134,7 +134,9 @@ fit();
 window.addEventListener('resize', fit);
 
 line.focus();
-createDuelcalc().then((module) => {
+// The planner's script shares the module.
+const duelcalcLoaded = createDuelcalc();
+duelcalcLoaded.then((module) => {
   duel = module;
   update([]);
   performance.mark('first-prompt');

@@ -1,2 +1,483 @@
 'use strict';
-// The planner: every answer of a duel in one form, and the result at once.
+// The planner: every answer of a duel in one form, and the result at once. The numbers all come
+// from the core in the module the console runs: the scores and the reason for them, the result
+// each item would give in its place, the link's reading, the dialogue's answers for a setup and
+// the setup of a dialogue. The page only lays them out. The whole setup also lives in the
+// address's fragment, "#v1/" and both fighters' 15 numbers, so that the address opens it again.
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const views = {console: $('console-view'), planner: $('planner-view')};
+  const switches = {console: $('show-console'), planner: $('show-planner')};
+  const probability = $('probability');
+  const resultNote = $('result-note');
+  const linkFault = $('link-fault');
+  const exampleNote = $('example-note');
+  const breakdown = $('breakdown');
+  const copied = $('copied');
+  const codeField = $('code');
+  const onFile = location.protocol === 'file:';
+
+  const kSides = ['Ваш боец', 'Противник'];
+  const kFaultSides = ['ваш боец', 'противник'];
+  const kFields = 15;
+  const kFirstItem = 6;
+  const kFirstComparison = 9;  // the Source of the strength comparison; items come before it
+  const kDecisions = {equal: 0, noEnemyScore: 1, noUserScore: 2, bands: 3};
+
+  // What the page remembers between visits; a browser that keeps nothing just forgets.
+  const remembered = {
+    get: (key) => {
+      try {
+        return localStorage.getItem(`duelcalc.${key}`);
+      } catch {
+        return null;
+      }
+    },
+    set: (key, value) => {
+      try {
+        if (value === null) localStorage.removeItem(`duelcalc.${key}`);
+        else localStorage.setItem(`duelcalc.${key}`, value);
+      } catch {
+        // nothing to remember it in
+      }
+    },
+  };
+
+  // The core's texts are Windows-1251, as the dialogue's; so are the lines typed in the console.
+  const decoder = new TextDecoder('windows-1251');
+  const bytes = new Map();
+  Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
+      .forEach((c, i) => bytes.set(c, i));
+  const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?? 0x3f);
+
+  let core = null;       // the module, once loaded
+  let catalogue = null;  // {fields, sources, faults}, from the core
+  let example = null;    // the worked example's 30 numbers
+  let shown = null;      // the last valid setup's 30 numbers: the user's 15, then the enemy's
+  const controls = [[], []];  // each side's 15 fields, in the order of the setup
+  const optionsOf = [[], []]; // for each side and item field, its options and their names
+
+  // --- The core's calls: a setup's 30 numbers go in and come out through module memory. ---
+
+  function writeSetup(numbers) {
+    core.HEAP16.set(numbers, core._duelcalc_setup() >> 1);
+  }
+  function readSetup() {
+    const at = core._duelcalc_setup() >> 1;
+    return Array.from(core.HEAP16.subarray(at, at + 2 * kFields));
+  }
+  function writeText(data) {
+    core.HEAPU8.set(data, core._duelcalc_text(data.length));
+  }
+
+  function evaluate(numbers) {
+    writeSetup(numbers);
+    const size = core._duelcalc_evaluate();
+    if (size === 0) return null;
+    const at = core._duelcalc_evaluation() >> 3;
+    const v = Array.from(core.HEAPF64.subarray(at, at + size));
+    const additions = [];
+    for (let i = 11; i < 11 + 4 * v[10]; i += 4) {
+      additions.push({source: v[i], side: v[i + 1], number: v[i + 2], amount: v[i + 3]});
+    }
+    return {probability: v[0], items: [v[1], v[2]], totals: [v[3], v[4]], decision: v[5],
+      quotient: v[6], band: {lower: v[7], upper: v[8], own: v[9] === 1}, additions};
+  }
+
+  // For each side, item field and entry, the probability it gives in its place.
+  function optionPercentages(numbers) {
+    writeSetup(numbers);
+    const size = core._duelcalc_options();
+    const at = core._duelcalc_percentages();
+    return core.HEAPU8.slice(at, at + size);
+  }
+
+  function readLink(text) {
+    writeText(new TextEncoder().encode(text));
+    const at = core._duelcalc_read_link() >> 2;
+    const [fault, side, field] = core.HEAP32.subarray(at, at + 3);
+    return fault === 0 ? {numbers: readSetup()} : {fault, side, field};
+  }
+
+  function dialogueSetup(typed) {
+    writeText(encode(typed.map((l) => l + '\n').join('')));
+    return core._duelcalc_from_dialogue() === 1 ? readSetup() : null;
+  }
+
+  function dialogueAnswers(numbers) {
+    writeSetup(numbers);
+    const count = core._duelcalc_answers();
+    const at = core._duelcalc_answer_numbers() >> 1;
+    return Array.from(core.HEAP16.subarray(at, at + count), String);
+  }
+
+  function exampleSetup() {
+    core._duelcalc_example();
+    return readSetup();
+  }
+
+  // F name lowest highest, then its G group and I number name lines; S name field; L text.
+  function readCatalogue() {
+    const at = core._duelcalc_catalogue();
+    const text = decoder.decode(core.HEAPU8.subarray(at, at + core._duelcalc_catalogue_size()));
+    const result = {fields: [], sources: [], faults: []};
+    let group = null;
+    for (const line of text.split('\n').filter((l) => l)) {
+      const [kind, ...columns] = line.split('\t');
+      const field = result.fields[result.fields.length - 1];
+      if (kind === 'F') {
+        result.fields.push({name: columns[0], lowest: Number(columns[1]),
+          highest: Number(columns[2]), entries: [], groups: []});
+        group = null;
+      } else if (kind === 'G') {
+        group = {name: columns[0], entries: []};
+        field.groups.push(group);
+      } else if (kind === 'I') {
+        const entry = {number: Number(columns[0]), name: columns[1]};
+        field.entries.push(entry);
+        if (group) group.entries.push(entry);
+        else field.groups.push({name: null, entries: [entry]});  // outside every group
+      } else if (kind === 'S') {
+        result.sources.push({name: columns[0], field: Number(columns[1])});
+      } else if (kind === 'L') {
+        result.faults.push(columns[0]);
+      }
+    }
+    return result;
+  }
+
+  // --- The form. ---
+
+  function buildForm() {
+    for (const side of [0, 1]) {
+      const fieldset = $(`fighter-${side}`);
+      catalogue.fields.forEach((field, f) => {
+        const id = `field-${side}-${f}`;
+        const box = document.createElement('div');
+        box.className = 'field';
+        const label = document.createElement('label');
+        label.htmlFor = id;
+        label.textContent = field.name;
+        let control;
+        if (f < kFirstItem) {
+          control = document.createElement('input');
+          control.type = 'text';
+          control.inputMode = 'numeric';
+          control.autocomplete = 'off';
+          control.spellcheck = false;
+        } else {
+          control = document.createElement('select');
+          const options = [];
+          for (const group of field.groups) {
+            const parent = group.name === null ? control : document.createElement('optgroup');
+            if (parent !== control) {
+              parent.label = group.name;
+              control.append(parent);
+            }
+            for (const entry of group.entries) {
+              const option = new Option(entry.name, String(entry.number));
+              parent.append(option);
+              options[entry.number - field.lowest] = {option, name: entry.name};
+            }
+          }
+          optionsOf[side][f] = options;
+        }
+        control.id = id;
+        const fault = document.createElement('span');
+        fault.className = 'fault';
+        fault.id = `${id}-fault`;
+        control.setAttribute('aria-describedby', fault.id);
+        control.addEventListener('input', changed);
+        box.append(label, control, fault);
+        fieldset.append(box);
+        controls[side][f] = control;
+      });
+    }
+  }
+
+  function putSetup(numbers) {
+    numbers.forEach((n, i) => {
+      controls[Math.floor(i / kFields)][i % kFields].value = String(n);
+    });
+  }
+
+  // A whole number from -32768 to 32767, as typed; else what is wrong with it.
+  function readValue(text) {
+    const trimmed = text.trim().replace(/^[\u2212\u2013]/, '-');
+    if (trimmed === '') return {fault: 'Введите число.'};
+    if (!/^[-+]?\d+$/.test(trimmed)) return {fault: 'Нужно целое число, только цифры.'};
+    const value = Number(trimmed);
+    if (value < -32768 || value > 32767) return {fault: 'Число должно быть от −32768 до 32767.'};
+    return {value};
+  }
+
+  // The form's setup, or null while a field is not a valid number; each field says what is wrong.
+  function formSetup() {
+    const numbers = [];
+    let valid = true;
+    for (const side of [0, 1]) {
+      controls[side].forEach((control, f) => {
+        if (f >= kFirstItem) {
+          numbers.push(Number(control.value));
+          return;
+        }
+        const read = readValue(control.value);
+        $(`${control.id}-fault`).textContent = read.fault ?? '';
+        control.setAttribute('aria-invalid', read.fault ? 'true' : 'false');
+        valid &&= !read.fault;
+        numbers.push(read.value ?? 0);
+      });
+    }
+    return valid ? numbers : null;
+  }
+
+  const decimal = (x, digits) => x.toFixed(digits).replace('.', ',').replace('-', '−');
+  const amount = (x) => (x < 0 ? '' : '+') + decimal(x, 1);
+  const limit = (x) => String(x).replace('.', ',');
+
+  function row(table, head, value, className) {
+    const tr = table.insertRow();
+    if (className) tr.className = className;
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = head;
+    tr.append(th);
+    tr.insertCell().textContent = value;
+  }
+
+  // The band, with the limits it holds: below 1 a band holds its lower limit, from 1 up its upper
+  // one, and the band from 1 to 1.2 both.
+  function bandText({lower, upper}) {
+    if (upper === 0) return `больше ${limit(lower)}`;
+    if (lower === 0) return `меньше ${limit(upper)}`;
+    if (lower === 1 && upper === 1.2) return 'от 1 до 1,2 включительно';
+    if (lower >= 1) return `больше ${limit(lower)}, до ${limit(upper)} включительно`;
+    return `от ${limit(lower)} включительно до ${limit(upper)}`;
+  }
+
+  function showBreakdown(result) {
+    const parts = [];
+    for (const side of [0, 1]) {
+      const table = document.createElement('table');
+      table.createCaption().textContent = kSides[side];
+      const mine = result.additions.filter((a) => a.side === side);
+      const items = mine.filter((a) => a.source < kFirstComparison);
+      for (const a of items) {
+        const source = catalogue.sources[a.source];
+        const entry = catalogue.fields[source.field].entries.find((e) => e.number === a.number);
+        row(table, `${source.name}: ${entry.name}`, amount(a.amount));
+      }
+      if (items.length === 0) row(table, 'Предметы', amount(0));
+      row(table, 'После предметов', decimal(result.items[side], 1), 'total');
+      for (let s = kFirstComparison; s < catalogue.sources.length; ++s) {
+        const added = mine.filter((a) => a.source === s);
+        row(table, catalogue.sources[s].name,
+            added.length ? amount(added.reduce((sum, a) => sum + a.amount, 0)) : '—');
+      }
+      row(table, 'Всего', decimal(result.totals[side], 1), 'total');
+      parts.push(table);
+    }
+    const how = document.createElement('p');
+    how.id = 'decision';
+    const [Y, E] = result.totals.map((t) => decimal(t, 1));
+    const percent = `${result.probability}%`;
+    switch (result.decision) {
+      case kDecisions.equal:
+        how.textContent = `Очки равны (${Y} и ${E}): ${percent}, без отношения очков.`;
+        break;
+      case kDecisions.noEnemyScore:
+        how.textContent = `У противника 0 очков: ${percent}, без отношения очков.`;
+        break;
+      case kDecisions.noUserScore:
+        how.textContent = `У вашего бойца 0 очков, у противника ${E}: ${percent}, без отношения очков.`;
+        break;
+      default:
+        how.textContent = `Отношение очков ${Y} / ${E} = ${decimal(result.quotient, 4)}. ` +
+            `Оно в полосе ${bandText(result.band)}: ${percent}.` +
+            (result.band.own ? '' : ' Своего процента у этой полосы нет, она берет процент полосы ниже.');
+    }
+    breakdown.replaceChildren(...parts, how);
+  }
+
+  // Each option ends with the probability it would give; on the user's lists the best are starred.
+  function showOptions(percentages) {
+    let next = 0;
+    for (const side of [0, 1]) {
+      for (let f = kFirstItem; f < kFields; ++f) {
+        const options = optionsOf[side][f];
+        const mine = percentages && percentages.subarray(next, next + options.length);
+        next += options.length;
+        const best = mine && side === 0 && Math.max(...mine) !== Math.min(...mine) ?
+          Math.max(...mine) : null;
+        options.forEach(({option, name}, i) => {
+          const text = !mine ? name : `${mine[i] === best ? '★ ' : ''}${name} — ${mine[i]}%`;
+          if (option.text !== text) option.text = text;
+        });
+      }
+    }
+  }
+
+  const codeOf = (numbers) => `v1/${numbers.slice(0, kFields).join(',')}/${numbers.slice(kFields).join(',')}`;
+
+  function showFragment() {
+    if (shown && !views.planner.hidden) history.replaceState(null, '', `#${codeOf(shown)}`);
+  }
+
+  function update() {
+    const numbers = formSetup();
+    const result = numbers && evaluate(numbers);
+    if (!result) {
+      probability.textContent = '—';
+      resultNote.textContent = 'Исправьте отмеченные поля: пока они неверны, результата нет.';
+      showOptions(null);
+      breakdown.replaceChildren();
+      return;
+    }
+    shown = numbers;
+    probability.textContent = `${result.probability}%`;
+    resultNote.textContent = '';
+    showOptions(optionPercentages(numbers));
+    showBreakdown(result);
+    exampleNote.hidden = codeOf(numbers) !== codeOf(example);
+    showFragment();
+    remembered.set('setup', codeOf(numbers));
+  }
+
+  function changed() {
+    linkFault.hidden = true;
+    copied.textContent = '';
+    update();
+  }
+
+  function faultText(read, what) {
+    const where = read.fault === 1 ? '' :
+      ` (${kFaultSides[read.side]}, ${catalogue.fields[read.field].name})`;
+    return `${what}: ${catalogue.faults[read.fault]}${where}.`;
+  }
+
+  // Opens a link's or a code's setup; one that is no setup leaves a message, and `otherwise`.
+  function open(text, what, otherwise) {
+    const read = readLink(text);
+    linkFault.hidden = !read.fault;
+    if (read.fault) linkFault.textContent = faultText(read, what);
+    putSetup(read.numbers ?? otherwise);
+    update();
+    return !read.fault;
+  }
+
+  // --- The views. ---
+
+  function show(name) {
+    for (const [key, section] of Object.entries(views)) {
+      section.hidden = key !== name;
+      switches[key].setAttribute('aria-pressed', String(key === name));
+    }
+    remembered.set('view', name);
+    if (name === 'planner') {
+      showFragment();
+    } else {
+      history.replaceState(null, '', location.pathname + location.search);
+      $('line').focus();
+    }
+  }
+
+  switches.console.addEventListener('click', () => show('console'));
+  switches.planner.addEventListener('click', () => show('planner'));
+
+  // What to start on: a link's setup, else the last view with the last setup; a first visit
+  // without a link opens on the console.
+  const linked = location.hash.length > 1;
+  if (linked || remembered.get('view') === 'planner') show('planner');
+
+  function start(module) {
+    core = module;
+    catalogue = readCatalogue();
+    example = exampleSetup();
+    buildForm();
+    if (linked) {
+      open(location.hash, 'Ссылка не открылась', example) ||
+          (linkFault.textContent += ' Открыт пример.');
+    } else {
+      const last = remembered.get('setup');
+      const read = last && readLink(last);
+      putSetup(read && !read.fault ? read.numbers : example);
+      update();
+    }
+    views.planner.classList.add('ready');
+    performance.mark('planner-ready');
+  }
+
+  window.addEventListener('hashchange', () => {
+    if (!core || location.hash.length <= 1) return;
+    show('planner');
+    open(location.hash, 'Ссылка не открылась', example) ||
+        (linkFault.textContent += ' Открыт пример.');
+  });
+
+  $('swap').addEventListener('click', () => {
+    for (let f = 0; f < kFields; ++f) {
+      [controls[0][f].value, controls[1][f].value] = [controls[1][f].value, controls[0][f].value];
+    }
+    changed();
+  });
+
+  $('reset').addEventListener('click', () => {
+    putSetup(example);
+    changed();
+    remembered.set('setup', null);
+  });
+
+  // The console plays the setup's answers as typed lines, classes and types included.
+  $('to-console').addEventListener('click', () => {
+    if (!shown) return;
+    const typed = dialogueAnswers(shown);
+    show('console');
+    newDuel();
+    send(typed);
+  });
+
+  // A page opened from a file has an address nobody else can open: there, the code alone.
+  const copyButton = $('copy');
+  if (onFile) copyButton.textContent = 'Скопировать код';
+  copyButton.addEventListener('click', async () => {
+    if (!shown) return;
+    const text = onFile ? codeOf(shown) : `${location.href.split('#')[0]}#${codeOf(shown)}`;
+    try {
+      await navigator.clipboard.writeText(text);
+      copied.textContent = onFile ? `Код скопирован: ${text}` : 'Ссылка скопирована.';
+    } catch {
+      copied.textContent = `Скопируйте сами: ${text}`;
+    }
+  });
+
+  function openTyped() {
+    if (codeField.value.trim() === '') return;
+    if (open(codeField.value.trim(), 'Не открылось', shown ?? example)) codeField.value = '';
+  }
+  $('open').addEventListener('click', openTyped);
+  codeField.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') openTyped();
+  });
+
+  // At the console's result, a link that opens the duel just typed in the planner.
+  const again = $('again');
+  const toPlanner = document.createElement('a');
+  toPlanner.id = 'to-planner';
+  toPlanner.hidden = true;
+  toPlanner.textContent = 'Открыть этот поединок в планировщике';
+  again.after(toPlanner);
+  new MutationObserver(() => {
+    const numbers = core && !again.hidden && finished ? dialogueSetup(lines) : null;
+    toPlanner.hidden = !numbers;
+    if (numbers) toPlanner.href = `#${codeOf(numbers)}`;
+  }).observe(again, {attributes: true, attributeFilter: ['hidden']});
+  toPlanner.addEventListener('click', (event) => {
+    event.preventDefault();
+    linkFault.hidden = true;
+    show('planner');
+    putSetup(readLink(toPlanner.getAttribute('href')).numbers);
+    update();
+  });
+
+  duelcalcLoaded.then(start);
+})();
