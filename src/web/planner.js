@@ -151,6 +151,9 @@
   function buildForm() {
     for (const side of [0, 1]) {
       const fieldset = $(`fighter-${side}`);
+      const values = document.createElement('div');  // the six numbers, two to a row on a phone
+      values.className = 'values';
+      fieldset.append(values);
       catalogue.fields.forEach((field, f) => {
         const id = `field-${side}-${f}`;
         const box = document.createElement('div');
@@ -189,7 +192,7 @@
         control.setAttribute('aria-describedby', fault.id);
         control.addEventListener('input', changed);
         box.append(label, control, fault);
-        fieldset.append(box);
+        (f < kFirstItem ? values : fieldset).append(box);
         controls[side][f] = control;
       });
     }
@@ -408,10 +411,10 @@
   }
 
   window.addEventListener('hashchange', () => {
-    if (!core || location.hash.length <= 1) return;
+    const link = location.hash;
+    if (!core || link.length <= 1) return;
+    open(link, 'Ссылка не открылась', example) || (linkFault.textContent += ' Открыт пример.');
     show('planner');
-    open(location.hash, 'Ссылка не открылась', example) ||
-        (linkFault.textContent += ' Открыт пример.');
   });
 
   $('swap').addEventListener('click', () => {

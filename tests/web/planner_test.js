@@ -1,0 +1,445 @@
+// The planner of the web page in the system's Chromium. Every setup it scores must give the
+// percentage that the dialogue gives for the same answers, and the dialogue runs in the same
+// page: "Сыграть в консоли" plays the setup's answers into the console view, whose result is the
+// dialogue's own (the page test checks the console against the native program's transcripts).
+//
+//   CHROMIUM=<browser> node planner_test.js <duelcalc.html> <tests/transcripts> <screenshot dir>
+//
+// Leaves planner-desktop.png and planner-phone.png in the screenshot folder.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium, devices } from 'playwright-core';
+
+const [pagePath, transcripts, shots] = process.argv.slice(2);
+const fileUrl = pathToFileURL(pagePath).href;
+const read = (name) => readFileSync(join(transcripts, name), 'utf8');
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+const kExample = 'v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11';
+// The items' lowest and highest numbers, weapon to earrings.
+const kItemRanges = [[0, 41], [0, 20], [1, 12], [1, 7], [1, 4], [1, 10], [1, 8], [1, 10], [1, 11]];
+const code = (user, enemy) => `v1/${user.join(',')}/${enemy.join(',')}`;
+const sides = (text) => text.slice(3).split('/').map((side) => side.split(',').map(Number));
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+let failed = false;
+
+// A test in a fresh browser context (its own localStorage), on a page opened at `fragment`.
+async function check(name, body, {fragment = '', device = {}, address = fileUrl,
+  permissions = []} = {}) {
+  const context = await browser.newContext({...device, permissions});
+  const requests = [];
+  context.on('request', (request) => {
+    const url = request.url().split('#')[0];
+    if (url !== address && !url.startsWith('data:')) requests.push(request.url());
+  });
+  const errors = [];
+  const watch = (page) => {
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  };
+  context.on('page', watch);
+  const open = async (at = fragment) => {
+    const page = await context.newPage();
+    await page.goto(address + at);
+    await page.waitForFunction(() => performance.getEntriesByName('planner-ready').length);
+    return page;
+  };
+  try {
+    await body(await open(), open);
+    assert.deepEqual(errors, [], 'errors on the page');
+    assert.deepEqual(requests, [], 'requests beyond the page');
+    console.log(`ok: ${name}`);
+  } catch (error) {
+    failed = true;
+    console.log(`FAILED: ${name}\n${error.stack}`);
+  } finally {
+    await context.close();
+  }
+}
+
+const probability = (page) => page.$eval('#probability', (e) => e.textContent);
+const fragment = (page) => page.evaluate(() => location.hash);
+const formCode = (page) => page.evaluate(() => {
+  const side = (s) => Array.from({length: 15}, (_, f) => document.getElementById(`field-${s}-${f}`).value);
+  return `v1/${side(0).join(',')}/${side(1).join(',')}`;
+});
+const visible = (page, selector) => page.isVisible(selector);
+
+async function setField(page, side, field, value) {
+  await page.fill(`#field-${side}-${field}`, value);
+}
+
+// The console's result after "Сыграть в консоли", and its whole dialogue.
+async function playInConsole(page) {
+  await page.click('#to-console');
+  assert.ok(await visible(page, '#console-view') && !(await visible(page, '#planner-view')));
+  const dialogue = await page.$$eval('#log .dialogue', (spans) => spans.map((s) => s.textContent).join(''));
+  return {percent: dialogue.match(/ВЕРОЯТНОСТЬ ПОБЕДЫ: (\d+)%\.\n/)?.[1] + '%', dialogue};
+}
+
+async function axe(page, when) {
+  if (!(await page.evaluate(() => typeof axe !== 'undefined'))) await page.addScriptTag({content: axeSource});
+  const found = await page.evaluate(() => axe.run(document).then((r) => r.violations));
+  assert.deepEqual(found.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
+      `axe, ${when}`);
+}
+
+// A seeded generator, so that a failure comes back with the same setups.
+function random(seed) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+// Valid setups over every field's whole range, with small values often enough to make ties.
+function randomSetup(next) {
+  const between = (low, high) => low + Math.floor(next() * (high - low + 1));
+  const side = () => [
+    ...Array.from({length: 6}, () => (next() < 0.5 ? between(-2, 3) : between(-32768, 32767))),
+    ...kItemRanges.map(([low, high]) => between(low, high)),
+  ];
+  return code(side(), side());
+}
+
+// No items at all: the user behind in everything scores nothing.
+const bare = [0, 0, 12, 7, 4, 10, 8, 10, 11];
+const [exampleUser, exampleEnemy] = sides(kExample);
+const table = [
+  {name: 'the worked run', code: kExample, percent: '52%'},
+  {name: 'equal fighters', code: code(exampleUser, exampleUser), percent: '50%'},
+  {name: 'no losses on either side',
+    code: code([20, 15, 12, 18, 30, 0, ...exampleUser.slice(6)], [15, 15, 14, 18, 0, 0, ...exampleEnemy.slice(6)])},
+  {name: 'the user scores 0', code: code([5, 5, 5, 5, 0, 10, ...bare], [10, 10, 10, 10, 10, 2, ...bare]),
+    percent: '20%', decision: /У вашего бойца 0 очков/},
+  {name: 'the enemy scores 0', code: code([10, 10, 10, 10, 10, 2, ...bare], [5, 5, 5, 5, 0, 10, ...bare]),
+    percent: '100%', decision: /У противника 0 очков/},
+  {name: 'a quotient in a range with no band of its own (2.8 to 3)',
+    code: 'v1/1,1,5,2,2,3,39,6,2,2,4,2,7,6,4/3,1,2,2,0,3,1,1,1,7,1,6,2,10,7', percent: '66%',
+    decision: /2,9914.*Своего процента у этой полосы нет/},
+  // 1.2 itself, in single precision a little above: the next band.
+  {name: 'a quotient of 1.2', code: 'v1/1,2,3,1,3,4,26,4,5,4,2,3,7,9,8/4,5,5,3,2,5,28,7,8,2,1,6,8,2,5',
+    percent: '52%', decision: /= 1,2000\. Оно в полосе больше 1,2, до 1,4/},
+  {name: 'a quotient of 2, a limit that single precision holds',
+    code: 'v1/1,4,0,5,2,5,18,20,2,1,4,8,5,9,10/4,0,2,0,1,4,5,4,9,5,4,5,4,3,5', percent: '58%',
+    decision: /= 2,0000\. Оно в полосе больше 1,8, до 2 включительно/},
+  {name: 'a quotient of 0.9, a little below in single precision',
+    code: 'v1/1,3,0,4,1,4,25,7,12,3,4,5,1,10,2/4,4,1,5,0,1,5,10,6,1,4,5,6,4,6', percent: '40%',
+    decision: /= 0,9000\. Оно в полосе от 0,8 включительно до 0,9:/},
+  // Knife 5 with the knife gloves; club 24 with the club helmet; the sword shield without a sword.
+  {name: 'items that depend on their side\'s weapon class',
+    code: code([20, 15, 12, 18, 30, 10, 5, 10, 12, 2, 4, 2, 8, 10, 11], [15, 15, 14, 18, 12, 8, 24, 9, 10, 7, 4, 10, 8, 10, 11]),
+    rows: [[0, 'ПЕРЧАТКИ: ПЕРЧАТКИ УБИЙЦЫ', '+1,5'], [0, 'ЩИТ: РЫЦАРСКИЙ ЩИТ ЛЬВА', '+0,9'],
+      [0, 'БРОНЯ: РУБАШКА МЕЧНИКА', '+1,4'], [1, 'ШЛЕМ: МАСКА МЕЛЬНИКА', '+6,8'],
+      [1, 'БРОНЯ: РУБАШКА ДУБИНЬЩИКА', '+2,9']]},
+];
+
+const breakdownRows = (page, side) => page.$$eval(`#breakdown table:nth-of-type(${side + 1}) tr`,
+    (rows) => rows.map((r) => [r.cells[0].textContent, r.cells[1].textContent]));
+
+await check('the same answer as the console: a table of setups, each opened by its link', async (page, open) => {
+  for (const setup of table) {
+    const at = await open(`#${setup.code}`);
+    const shown = await probability(at);
+    if (setup.percent) assert.equal(shown, setup.percent, setup.name);
+    assert.equal(await formCode(at), setup.code, setup.name);
+    if (setup.decision) assert.match(await at.$eval('#decision', (e) => e.textContent), setup.decision, setup.name);
+    for (const [side, head, amount] of setup.rows ?? []) {
+      assert.ok((await breakdownRows(at, side)).some(([h, a]) => h === head && a === amount),
+          `${setup.name}: ${head} ${amount}`);
+    }
+    assert.equal((await playInConsole(at)).percent, shown, setup.name);
+    await at.close();
+  }
+});
+
+await check('the same answer as the console: 400 random setups', async (page) => {
+  const next = random(20261222);
+  const setups = Array.from({length: 400}, () => randomSetup(next));
+  const results = await page.evaluate(async (setups) => {
+    const results = [];
+    for (const setup of setups) {
+      const opened = new Promise((resolve) => addEventListener('hashchange', resolve, {once: true}));
+      location.hash = setup;
+      await opened;
+      const planner = document.getElementById('probability').textContent;
+      document.getElementById('to-console').click();
+      const shown = document.getElementById('log').textContent.match(/ВЕРОЯТНОСТЬ ПОБЕДЫ: (\d+)%\.\n/);
+      results.push({setup, planner, console: shown && `${shown[1]}%`});
+    }
+    return results;
+  }, setups);
+  for (const result of results) assert.equal(result.planner, result.console, result.setup);
+  // The draw reaches more than one band.
+  assert.ok(new Set(results.map((r) => r.planner)).size > 10);
+});
+
+await check('each option shows the result that picking it gives', async (page) => {
+  // The weapon and armour lists start with their none entries, then their classes and types.
+  const groups = await page.$eval('#field-0-6', (s) => [s.options[0].text.replace(/ — .*/, ''),
+    ...Array.from(s.querySelectorAll('optgroup'), (g) => g.label)]);
+  assert.deepEqual(groups, ['БЕЗ ОРУЖИЯ', 'НОЖИ И КАСТЕТЫ', 'МЕЧИ', 'ДУБИНЫ И МОЛОТЫ', 'ТОПОРЫ']);
+  const armour = await page.$eval('#field-1-7', (s) => [s.options[0].text.replace(/ — .*/, ''),
+    ...Array.from(s.querySelectorAll('optgroup'), (g) => `${g.label} ${g.children.length}`)]);
+  assert.deepEqual(armour, ['БЕЗ БРОНИ', 'ЛЕГКАЯ БРОНЯ 12', 'ТЯЖЕЛАЯ БРОНЯ 8']);
+  assert.equal(await page.$eval('#field-1-11', (s) => s.options[s.options.length - 1].text), 'БЕЗ ПЕРЧАТОК — 52%');
+  const next = random(7);
+  for (const setup of [kExample, randomSetup(next), randomSetup(next), randomSetup(next)]) {
+    await page.evaluate((setup) => { location.hash = setup; }, setup);
+    await page.waitForFunction((setup) => location.hash === `#${setup}` &&
+        document.getElementById('field-0-0').value === setup.slice(3).split(',')[0], setup);
+    const wrong = await page.evaluate(() => {
+      const wrong = [];
+      for (const select of document.querySelectorAll('#planner select')) {
+        const kept = select.value;
+        const best = Math.max(...Array.from(select.options, (o) => Number(o.text.match(/ — (\d+)%$/)[1])));
+        for (const option of Array.from(select.options)) {
+          const [, figure] = option.text.match(/ — (\d+%)$/);
+          const starred = option.text.startsWith('★ ');
+          select.value = option.value;
+          select.dispatchEvent(new Event('input'));
+          const shown = document.getElementById('probability').textContent;
+          if (shown !== figure) wrong.push(`${select.id} ${option.text}: ${shown}`);
+          // The user's best options, and only those, are starred, where the options differ.
+          const user = select.id.startsWith('field-0-');
+          const differ = new Set(Array.from(select.options, (o) => o.text.match(/\d+%$/)[0])).size > 1;
+          if (starred !== (user && differ && figure === `${best}%`)) wrong.push(`${select.id} ${option.text}: star`);
+        }
+        select.value = kept;
+        select.dispatchEvent(new Event('input'));
+      }
+      return wrong;
+    });
+    assert.deepEqual(wrong, [], setup);
+  }
+}, {fragment: `#${kExample}`});
+
+await check('the breakdown of the worked run', async (page) => {
+  const user = await breakdownRows(page, 0);
+  const enemy = await breakdownRows(page, 1);
+  const value = (rows, head) => rows.find(([h]) => h === head)?.[1];
+  assert.deepEqual([value(user, 'После предметов'), value(enemy, 'После предметов')], ['45,8', '38,2']);
+  assert.deepEqual([value(user, 'Всего'), value(enemy, 'Всего')], ['51,5', '41,1']);
+  assert.deepEqual(user.slice(0, 3), [['СЕРЬГИ: СЕРЕЖКИ РАСТЛЕНИЯ', '+6,0'], ['АМУЛЕТ: КУЛОН ОГНЕННЫЙ ДУХ', '+4,0'],
+    ['КОЛЬЦО: КОЛЬЦО УМА', '+6,8']]);
+  assert.deepEqual(enemy.slice(-8).map(([h, a]) => `${h} ${a}`), ['СИЛА —', 'ЛОВКОСТЬ +0,1', 'ИНТУИЦИЯ +0,7',
+    'ВЫНОСЛИВОСТЬ +0,1', 'ПОБЕДЫ —', 'СВОИ ПОБЕДЫ К ПОРАЖЕНИЯМ —', 'ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ +2,0', 'Всего 41,1']);
+  assert.equal(await page.$eval('#decision', (e) => e.textContent),
+      'Отношение очков 51,5 / 41,1 = 1,2530. Оно в полосе больше 1,2, до 1,4 включительно: 52%.');
+  assert.match(await page.$eval('#why', (e) => e.textContent), /Вероятность меняется ступенями/);
+  assert.equal(await page.$eval('#result', (e) => e.getAttribute('aria-live')), 'polite');
+  assert.ok(await visible(page, '#example-note'), 'the example is marked as one');
+  await page.setViewportSize({width: 1280, height: 900});
+  await page.screenshot({path: join(shots, 'planner-desktop.png'), fullPage: true});
+}, {fragment: `#${kExample}`});
+
+await check('fields that hold no valid number', async (page) => {
+  await axe(page, 'at the start');
+  const cases = [
+    ['', 'Введите число.'], ['   ', 'Введите число.'], ['abc', 'Нужно целое число, только цифры.'],
+    ['1.5', 'Нужно целое число, только цифры.'], ['12a', 'Нужно целое число, только цифры.'],
+    ['0x10', 'Нужно целое число, только цифры.'], ['1 2', 'Нужно целое число, только цифры.'],
+    ['32768', 'Число должно быть от −32768 до 32767.'], ['-32769', 'Число должно быть от −32768 до 32767.'],
+    ['99999999999999999999', 'Число должно быть от −32768 до 32767.'],
+  ];
+  for (const [text, message] of cases) {
+    await setField(page, 1, 3, text);
+    assert.equal(await page.$eval('#field-1-3-fault', (e) => e.textContent), message, `"${text}"`);
+    assert.equal(await page.$eval('#field-1-3', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await probability(page), '—', `"${text}"`);
+    assert.equal(await fragment(page), `#${kExample}`, 'the link keeps the last valid setup');
+    assert.equal(await page.$$eval('#planner option', (all) => all.filter((o) => o.text.includes('%')).length), 0);
+    assert.equal(await page.$$eval('#breakdown table', (all) => all.length), 0);
+  }
+  await axe(page, 'with an invalid field');
+  // The limits themselves, a sign and blanks around the number are valid.
+  for (const [text, percent] of [['-32768', '52%'], ['32767', '52%'], [' +18 ', '52%'], ['\u221218', '52%']]) {
+    await setField(page, 1, 3, text);
+    assert.equal(await page.$eval('#field-1-3-fault', (e) => e.textContent), '', text);
+    assert.equal(await probability(page), percent, text);
+  }
+  await setField(page, 1, 3, '18');
+  await setField(page, 0, 5, '0');
+  assert.equal(await fragment(page), `#${kExample.replace('30,10,17', '30,0,17')}`);
+  assert.ok(!(await visible(page, '#example-note')));
+  await axe(page, 'after a change');
+}, {fragment: `#${kExample}`});
+
+await check('malformed links: one message and the default form', async (page, open) => {
+  const [u, e] = [exampleUser.join(','), exampleEnemy.join(',')];
+  const links = [
+    ['#x', 'нет начала «v1/»'], ['#v2/' + u + '/' + e, 'нет начала «v1/»'], ['#V1/' + u + '/' + e, 'нет начала «v1/»'],
+    [`#v1/20,x,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
+    [`#v1/20,+15,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
+    [`#v1/20,%2015,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
+    [`#v1/${u}/${e.replace('15,15,14', '15,015,14')}`, 'число начинается с лишнего нуля (противник, ЛОВКОСТЬ)'],
+    ['#v1/', 'чисел меньше 15 (ваш боец, СИЛА)'],
+    [`#v1/${u.replace(/,10$/, '')}/${e}`, 'чисел меньше 15 (ваш боец, СЕРЬГИ)'],
+    [`#v1/${u}`, 'чисел меньше 15 (противник, СИЛА)'],
+    [`#v1/${u}/${e.replace(/,11$/, '')}`, 'чисел меньше 15 (противник, СЕРЬГИ)'],
+    [`#v1/${u},5/${e}`, 'чисел больше 15 (ваш боец, СЕРЬГИ)'],
+    [`#v1/${u}/${e},`, 'чисел больше 15 (противник, СЕРЬГИ)'],
+    [`#v1/${u}/${e}/`, 'лишний знак (противник, СЕРЬГИ)'],
+    [`#v1/${u}/${e}x`, 'лишний знак (противник, СЕРЬГИ)'],
+    [`#v1/${u.replace('20,', '20 ,')}/${e}`, 'лишний знак (ваш боец, ЛОВКОСТЬ)'],
+    [`#v1/32768,${u.slice(3)}/${e}`, 'число вне пределов от -32768 до 32767 (ваш боец, СИЛА)'],
+    [`#v1/${u}/${e.replace('15,15,14', '15,-32769,14')}`, 'число вне пределов от -32768 до 32767 (противник, ЛОВКОСТЬ)'],
+    [`#v1/${u.replace(',17,', ',42,')}/${e}`, 'такого номера нет в меню (ваш боец, ОРУЖИЕ)'],
+    [`#v1/${u}/${e.replace(',20,', ',21,')}`, 'такого номера нет в меню (противник, БРОНЯ)'],
+    [`#v1/${u.replace(',9,2,', ',0,2,')}/${e}`, 'такого номера нет в меню (ваш боец, ШЛЕМ)'],
+  ];
+  await page.close();
+  for (const [link, fault] of links) {
+    const at = await open(link);
+    assert.equal(await at.$eval('#link-fault', (e) => e.textContent),
+        `Ссылка не открылась: ${fault}. Открыт пример.`, link);
+    assert.ok(await visible(at, '#link-fault') && await visible(at, '#planner-view'), link);
+    assert.equal(await formCode(at), kExample, link);
+    assert.equal(await probability(at), '52%', link);
+    await at.close();
+  }
+  // The same in a page that is open, and the message goes with the next change.
+  const at = await open(`#${kExample}`);
+  await at.evaluate(() => { location.hash = '#v1/1,2'; });
+  await at.waitForFunction(() => !document.getElementById('link-fault').hidden);
+  assert.equal(await formCode(at), kExample);
+  await axe(at, 'with a link\'s message');
+  await setField(at, 0, 0, '21');
+  assert.ok(!(await visible(at, '#link-fault')));
+});
+
+await check('swap twice is the identity; the form\'s text goes along', async (page) => {
+  await setField(page, 0, 2, 'x');
+  await page.click('#swap');
+  const [u, e] = sides(kExample);
+  assert.equal(await page.$eval('#field-1-2', (f) => f.value), 'x');
+  await setField(page, 1, 2, '12');
+  assert.equal(await fragment(page), `#${code(e, u)}`);
+  assert.equal(await probability(page), '35%');
+  await setField(page, 1, 2, 'x');
+  await page.click('#swap');
+  await setField(page, 0, 2, '12');
+  assert.equal(await fragment(page), `#${kExample}`);
+  assert.equal(await probability(page), '52%');
+}, {fragment: `#${kExample}`});
+
+await check('to the console: the classic transcript of the same duel', async (page) => {
+  const {percent, dialogue} = await playInConsole(page);
+  assert.equal(dialogue, read('worked_run.expected'));
+  assert.equal(percent, '52%');
+  assert.equal(await fragment(page), '', 'the console shows no setup in the address');
+}, {fragment: `#${kExample}`});
+
+await check('from the console: the duel typed there opens in the planner', async (page) => {
+  assert.ok(await visible(page, '#console-view'), 'a first visit without a link opens on the console');
+  assert.ok(!(await visible(page, '#to-planner')));
+  // A pass rejected and answered again: the planner gets the answers of the accepted one.
+  await page.$eval('#line', (input, text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+  }, read('late_rejection.in'));
+  assert.equal(await page.$eval('#to-planner', (a) => a.getAttribute('href')), `#${kExample}`);
+  await page.click('#to-planner');
+  assert.ok(await visible(page, '#planner-view'));
+  assert.equal(await formCode(page), kExample);
+  assert.equal(await probability(page), '52%');
+  assert.equal(await fragment(page), `#${kExample}`);
+  // And back: a random setup played in the console comes back as itself.
+  const setup = randomSetup(random(99));
+  await page.evaluate((setup) => { location.hash = setup; }, setup);
+  await page.waitForFunction((setup) => location.hash === `#${setup}`, setup);
+  await playInConsole(page);
+  assert.equal(await page.$eval('#to-planner', (a) => a.getAttribute('href')), `#${setup}`);
+  await page.click('#again');
+  assert.ok(!(await visible(page, '#to-planner')), 'a new duel has no result to open');
+});
+
+await check('the last view and setup are remembered; a link comes first; reset forgets', async (page, open) => {
+  await page.click('#show-planner');
+  await setField(page, 0, 0, '25');
+  const changed = kExample.replace('v1/20,', 'v1/25,');
+  await page.close();
+  let at = await open('');
+  assert.ok(await visible(at, '#planner-view'));
+  assert.equal(await formCode(at), changed);
+  assert.equal(await fragment(at), `#${changed}`);
+  at = await open(`#${kExample.replace('v1/20,', 'v1/30,')}`);
+  assert.equal(await formCode(at), kExample.replace('v1/20,', 'v1/30,'));
+  await at.click('#reset');
+  assert.equal(await formCode(at), kExample);
+  assert.ok(await visible(at, '#example-note'));
+  at = await open('');
+  assert.equal(await formCode(at), kExample);
+  await at.click('#show-console');
+  at = await open('');
+  assert.ok(await visible(at, '#console-view') && !(await visible(at, '#planner-view')));
+  assert.equal(await at.$eval('#show-console', (b) => b.getAttribute('aria-pressed')), 'true');
+});
+
+await check('opened from a file: the code alone is copied, and a pasted one opens', async (page) => {
+  assert.equal(await page.textContent('#copy'), 'Скопировать код');
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('copied').textContent);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), kExample);
+  const other = kExample.replace('v1/20,', 'v1/40,');
+  await page.fill('#code', `file:///somewhere/duelcalc.html#${other}`);
+  await page.click('#open');
+  assert.equal(await formCode(page), other);
+  await page.fill('#code', 'v1/1');
+  await page.press('#code', 'Enter');
+  assert.equal(await page.$eval('#link-fault', (e) => e.textContent), 'Не открылось: чисел меньше 15 (ваш боец, ЛОВКОСТЬ).');
+  assert.equal(await formCode(page), other, 'a code that is no setup leaves the form as it is');
+}, {fragment: `#${kExample}`, permissions: ['clipboard-read', 'clipboard-write']});
+
+await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px controls', async (page) => {
+  const sizes = await page.evaluate(() => {
+    const planner = document.getElementById('planner-view');
+    const small = [];
+    for (const element of planner.querySelectorAll('*')) {
+      const own = Array.from(element.childNodes).some((n) => n.nodeType === 3 && n.textContent.trim());
+      if (own && parseFloat(getComputedStyle(element).fontSize) < 16) small.push(element.tagName);
+    }
+    const low = Array.from(document.querySelectorAll('#views button, #planner-view button, #planner-view input, #planner-view select'))
+        .filter((c) => c.getBoundingClientRect().height < 44).map((c) => c.id);
+    const unlabelled = Array.from(planner.querySelectorAll('input, select'))
+        .filter((c) => !c.labels.length || !c.labels[0].getBoundingClientRect().height).map((c) => c.id);
+    const toggle = document.getElementById('show-planner').getBoundingClientRect();
+    return {viewport: document.documentElement.clientWidth, page: document.documentElement.scrollWidth,
+      small, low, unlabelled, switchBottom: toggle.bottom, height: innerHeight};
+  });
+  assert.equal(sizes.viewport, 412);
+  assert.ok(sizes.page <= sizes.viewport, JSON.stringify(sizes));
+  assert.deepEqual([sizes.small, sizes.low, sizes.unlabelled], [[], [], []]);
+  assert.ok(sizes.switchBottom < sizes.height);
+  await page.screenshot({path: join(shots, 'planner-phone.png')});
+  await page.setViewportSize({width: 390, height: 844});
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  await axe(page, 'on a phone');
+}, {fragment: `#${kExample}`, device: devices['Pixel 7']});
+
+// From a web server the button copies the whole link.
+const server = createServer((request, response) => {
+  response.writeHead(200, {'Content-Type': 'text/html'}).end(readFileSync(pagePath));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const served = `http://127.0.0.1:${server.address().port}/duelcalc.html`;
+await check('from a web server: the link is copied', async (page) => {
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('copied').textContent);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${served}#${kExample}`);
+}, {address: served, fragment: `#${kExample}`, permissions: ['clipboard-read', 'clipboard-write']});
+server.close();
+
+await browser.close();
+process.exit(failed ? 1 : 0);
