@@ -238,14 +238,37 @@
   const amount = (x) => (x < 0 ? '' : '+') + decimal(x, 1);
   const limit = (x) => String(x).replace('.', ',');
 
-  function row(table, head, value, className) {
-    const tr = table.insertRow();
-    if (className) tr.className = className;
-    const th = document.createElement('th');
-    th.scope = 'row';
-    th.textContent = head;
-    tr.append(th);
-    tr.insertCell().textContent = value;
+  // Sets a text only where it changes, which spares the page's layout the rest.
+  function put(node, text) {
+    if (node.textContent !== text) node.textContent = text;
+  }
+
+  // For each side, a row for each Source in its order (the items in the order they are scored,
+  // then the comparisons) and one for each total, built once: a change puts new texts in them.
+  const rows = [[], []];
+  const decision = document.createElement('p');
+  decision.id = 'decision';
+  function buildBreakdown() {
+    const tables = [0, 1].map((side) => {
+      const table = document.createElement('table');
+      table.createCaption().textContent = kSides[side];
+      const add = (name, className) => {
+        const tr = table.insertRow();
+        if (className) tr.className = className;
+        const th = document.createElement('th');
+        th.scope = 'row';
+        th.textContent = name;
+        tr.append(th);
+        return {head: th, value: tr.insertCell()};
+      };
+      catalogue.sources.forEach((source, s) => {
+        if (s === kFirstComparison) rows[side].items = add('После предметов', 'total');
+        rows[side][s] = add(source.name);
+      });
+      rows[side].total = add('Всего', 'total');
+      return table;
+    });
+    breakdown.replaceChildren(...tables, decision);
   }
 
   // The band, with the limits it holds: below 1 a band holds its lower limit, from 1 up its upper
@@ -258,48 +281,39 @@
     return `от ${limit(lower)} включительно до ${limit(upper)}`;
   }
 
-  function showBreakdown(result) {
-    const parts = [];
+  function showBreakdown(result, numbers) {
     for (const side of [0, 1]) {
-      const table = document.createElement('table');
-      table.createCaption().textContent = kSides[side];
       const mine = result.additions.filter((a) => a.side === side);
-      const items = mine.filter((a) => a.source < kFirstComparison);
-      for (const a of items) {
-        const source = catalogue.sources[a.source];
-        const entry = catalogue.fields[source.field].entries.find((e) => e.number === a.number);
-        row(table, `${source.name}: ${entry.name}`, amount(a.amount));
-      }
-      if (items.length === 0) row(table, 'Предметы', amount(0));
-      row(table, 'После предметов', decimal(result.items[side], 1), 'total');
-      for (let s = kFirstComparison; s < catalogue.sources.length; ++s) {
+      catalogue.sources.forEach((source, s) => {
         const added = mine.filter((a) => a.source === s);
-        row(table, catalogue.sources[s].name,
-            added.length ? amount(added.reduce((sum, a) => sum + a.amount, 0)) : '—');
-      }
-      row(table, 'Всего', decimal(result.totals[side], 1), 'total');
-      parts.push(table);
+        put(rows[side][s].value, added.length ? amount(added.reduce((sum, a) => sum + a.amount, 0)) : '—');
+        if (source.field < 0) return;
+        const number = numbers[side * kFields + source.field];
+        const entry = catalogue.fields[source.field].entries.find((e) => e.number === number);
+        put(rows[side][s].head, `${source.name}: ${entry.name}`);
+      });
+      put(rows[side].items.value, decimal(result.items[side], 1));
+      put(rows[side].total.value, decimal(result.totals[side], 1));
     }
-    const how = document.createElement('p');
-    how.id = 'decision';
     const [Y, E] = result.totals.map((t) => decimal(t, 1));
     const percent = `${result.probability}%`;
+    let text;
     switch (result.decision) {
       case kDecisions.equal:
-        how.textContent = `Очки равны (${Y} и ${E}): ${percent}, без отношения очков.`;
+        text = `Очки равны (${Y} и ${E}): ${percent}, без отношения очков.`;
         break;
       case kDecisions.noEnemyScore:
-        how.textContent = `У противника 0 очков: ${percent}, без отношения очков.`;
+        text = `У противника 0 очков: ${percent}, без отношения очков.`;
         break;
       case kDecisions.noUserScore:
-        how.textContent = `У вашего бойца 0 очков, у противника ${E}: ${percent}, без отношения очков.`;
+        text = `У вашего бойца 0 очков, у противника ${E}: ${percent}, без отношения очков.`;
         break;
       default:
-        how.textContent = `Отношение очков ${Y} / ${E} = ${decimal(result.quotient, 4)}. ` +
+        text = `Отношение очков ${Y} / ${E} = ${decimal(result.quotient, 4)}. ` +
             `Оно в полосе ${bandText(result.band)}: ${percent}.` +
             (result.band.own ? '' : ' Своего процента у этой полосы нет, она берет процент полосы ниже.');
     }
-    breakdown.replaceChildren(...parts, how);
+    put(decision, text);
   }
 
   // Each option ends with the probability it would give; on the user's lists the best are starred.
@@ -333,18 +347,26 @@
       probability.textContent = '—';
       resultNote.textContent = 'Исправьте отмеченные поля: пока они неверны, результата нет.';
       showOptions(null);
-      breakdown.replaceChildren();
+      breakdown.hidden = true;
       return;
     }
     shown = numbers;
     probability.textContent = `${result.probability}%`;
     resultNote.textContent = '';
     showOptions(optionPercentages(numbers));
-    showBreakdown(result);
+    showBreakdown(result, numbers);
+    breakdown.hidden = false;
     exampleNote.hidden = codeOf(numbers) !== codeOf(example);
-    showFragment();
-    remembered.set('setup', codeOf(numbers));
+    // The address and the memory follow once the change is on the screen.
+    if (!keeping) {
+      keeping = setTimeout(() => {
+        keeping = 0;
+        showFragment();
+        remembered.set('setup', codeOf(shown));
+      });
+    }
   }
+  let keeping = 0;
 
   function changed() {
     linkFault.hidden = true;
@@ -397,6 +419,7 @@
     catalogue = readCatalogue();
     example = exampleSetup();
     buildForm();
+    buildBreakdown();
     if (linked) {
       open(location.hash, 'Ссылка не открылась', example) ||
           (linkFault.textContent += ' Открыт пример.');
@@ -427,6 +450,9 @@
   $('reset').addEventListener('click', () => {
     putSetup(example);
     changed();
+    clearTimeout(keeping);
+    keeping = 0;
+    showFragment();
     remembered.set('setup', null);
   });
 

@@ -67,7 +67,8 @@ async function check(name, body, {fragment = '', device = {}, address = fileUrl,
 }
 
 const probability = (page) => page.$eval('#probability', (e) => e.textContent);
-const fragment = (page) => page.evaluate(() => location.hash);
+// The address follows a change once it is shown.
+const fragment = (page) => page.evaluate(() => new Promise((resolve) => setTimeout(resolve)).then(() => location.hash));
 const formCode = (page) => page.evaluate(() => {
   const side = (s) => Array.from({length: 15}, (_, f) => document.getElementById(`field-${s}-${f}`).value);
   return `v1/${side(0).join(',')}/${side(1).join(',')}`;
@@ -259,7 +260,7 @@ await check('fields that hold no valid number', async (page) => {
     assert.equal(await probability(page), '—', `"${text}"`);
     assert.equal(await fragment(page), `#${kExample}`, 'the link keeps the last valid setup');
     assert.equal(await page.$$eval('#planner option', (all) => all.filter((o) => o.text.includes('%')).length), 0);
-    assert.equal(await page.$$eval('#breakdown table', (all) => all.length), 0);
+    assert.ok(!(await visible(page, '#breakdown')));
   }
   await axe(page, 'with an invalid field');
   // The limits themselves, a sign and blanks around the number are valid.
