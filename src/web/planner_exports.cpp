@@ -13,7 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -111,6 +111,14 @@ std::string Catalogue() {
   }
   return lines;
 }
+
+/// The text, read as typed lines.
+class TextInput : public std::streambuf {
+ public:
+  explicit TextInput(std::string& lines) {
+    setg(lines.data(), lines.data(), lines.data() + lines.size());
+  }
+};
 
 class Discard : public std::streambuf {
   int_type overflow(int_type c) override { return traits_type::not_eof(c); }
@@ -210,7 +218,8 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* duelcalc_read_link() {
 /// Runs the dialogue on the text as typed lines. Returns 1 when it shows the result, and the
 /// setup is then the answers it was reached with; else 0, and the setup is as it was.
 EMSCRIPTEN_KEEPALIVE int duelcalc_from_dialogue() {
-  std::istringstream in(text);
+  TextInput typed(text);
+  std::istream in(&typed);
   Discard discard;
   std::ostream out(&discard);
   std::ostream err(&discard);

@@ -240,7 +240,7 @@ await check('the breakdown of the worked run', async (page) => {
   assert.match(await page.$eval('#why', (e) => e.textContent), /Вероятность меняется ступенями/);
   assert.equal(await page.$eval('#result', (e) => e.getAttribute('aria-live')), 'polite');
   assert.ok(await visible(page, '#example-note'), 'the example is marked as one');
-  await page.setViewportSize({width: 1280, height: 900});
+  await page.setViewportSize({width: 1000, height: 900});
   await page.screenshot({path: join(shots, 'planner-desktop.png'), fullPage: true});
 }, {fragment: `#${kExample}`});
 
