@@ -23,6 +23,7 @@
   const kFirstItem = 6;
   const kFirstComparison = 9;  // the Source of the strength comparison; items come before it
   const kDecisions = {equal: 0, noEnemyScore: 1, noUserScore: 2, bands: 3};
+  const kNoVersion = 1;  // the LinkFault of a text that is no v1 setup at all
 
   // What the page remembers between visits; a browser that keeps nothing just forgets.
   const remembered = {
@@ -375,7 +376,7 @@
   }
 
   function faultText(read, what) {
-    const where = read.fault === 1 ? '' :
+    const where = read.fault === kNoVersion ? '' :
       ` (${kFaultSides[read.side]}, ${catalogue.fields[read.field].name})`;
     return `${what}: ${catalogue.faults[read.fault]}${where}.`;
   }
@@ -429,7 +430,6 @@
       putSetup(read && !read.fault ? read.numbers : example);
       update();
     }
-    views.planner.classList.add('ready');
     performance.mark('planner-ready');
   }
 

@@ -87,9 +87,9 @@ async function playInConsole(page) {
   return {percent: dialogue.match(/ВЕРОЯТНОСТЬ ПОБЕДЫ: (\d+)%\.\n/)?.[1] + '%', dialogue};
 }
 
-async function axe(page, when) {
+async function axe(page, when, context = 'html') {
   if (!(await page.evaluate(() => typeof axe !== 'undefined'))) await page.addScriptTag({content: axeSource});
-  const found = await page.evaluate(() => axe.run(document).then((r) => r.violations));
+  const found = await page.evaluate((context) => axe.run(context).then((r) => r.violations), context);
   assert.deepEqual(found.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
       `axe, ${when}`);
 }
@@ -175,7 +175,7 @@ await check('the same answer as the console: 400 random setups', async (page) =>
       await opened;
       const planner = document.getElementById('probability').textContent;
       document.getElementById('to-console').click();
-      const shown = document.getElementById('log').textContent.match(/ВЕРОЯТНОСТЬ ПОБЕДЫ: (\d+)%\.\n/);
+      const shown = document.getElementById('console-view').textContent.match(/ВЕРОЯТНОСТЬ ПОБЕДЫ: (\d+)%\.\n/);
       results.push({setup, planner, console: shown && `${shown[1]}%`});
     }
     return results;
@@ -345,12 +345,15 @@ await check('from the console: the duel typed there opens in the planner', async
   assert.ok(await visible(page, '#console-view'), 'a first visit without a link opens on the console');
   assert.ok(!(await visible(page, '#to-planner')));
   // A pass rejected and answered again: the planner gets the answers of the accepted one.
-  await page.$eval('#line', (input, text) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', text);
-    input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
-  }, read('late_rejection.in'));
+  await page.focus('#line');
+  for (const line of read('late_rejection.in').replace(/\n$/, '').split('\n')) {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+  }
   assert.equal(await page.$eval('#to-planner', (a) => a.getAttribute('href')), `#${kExample}`);
+  assert.ok(await page.$eval('#to-planner', (a) => a.getBoundingClientRect().height >= 44));
+  await axe(page, 'the console\'s link to the planner', '#to-planner');
+  await page.screenshot({path: join(shots, 'console-to-planner.png')});
   await page.click('#to-planner');
   assert.ok(await visible(page, '#planner-view'));
   assert.equal(await formCode(page), kExample);
