@@ -349,6 +349,7 @@
       resultNote.textContent = 'Исправьте отмеченные поля: пока они неверны, результата нет.';
       showOptions(null);
       breakdown.hidden = true;
+      exampleNote.hidden = true;
       return;
     }
     shown = numbers;
