@@ -12,6 +12,7 @@ const typed = document.getElementById('typed');  // the line being typed, before
 const cursor = document.getElementById('cursor');
 const after = document.getElementById('after');  // the rest of it
 const line = document.getElementById('line');
+const keys = document.getElementById('keys');  // the buttons below the console
 const back = document.getElementById('back');
 const again = document.getElementById('again');
 const guide = document.getElementById('guide');
@@ -28,6 +29,7 @@ const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?
 let duel = null;  // the module, once it has loaded
 let early = [];   // lines sent before it had loaded
 let lines = [];   // the lines sent in this duel, each on the console
+let echoes = [];  // for each, its echo there and the length of the dialogue before it
 let shown = 0;    // characters of dialogue on the console
 let finished = false;
 
@@ -37,6 +39,7 @@ function add(to, text, className) {
   span.className = className;
   span.textContent = text;
   to.append(span);
+  return span;
 }
 
 // The report's line, between the two rules of underscores at the end of a duel, stands out.
@@ -76,7 +79,7 @@ function update(sent) {
   // Lines the dialogue never asked for, after its result, are dropped.
   for (let next = lines.length; next < Math.min(all.length, waits.length); ++next) {
     add(added, text.slice(shown, waits[next]), 'dialogue');
-    add(added, all[next] + '\n', 'echo');
+    echoes.push({span: add(added, all[next] + '\n', 'echo'), before: waits[next]});
     lines.push(all[next]);
     shown = waits[next];
   }
@@ -92,6 +95,7 @@ function update(sent) {
 // A duel from its start on the given lines.
 function restart(sent) {
   lines = [];
+  echoes = [];
   shown = 0;
   log.replaceChildren();
   update(sent);
@@ -110,9 +114,18 @@ function newDuel() {
   line.focus();
 }
 
-// The dialogue as it stood before the last line sent, waiting for that line again.
+// The dialogue as it stood before the last line sent, waiting for that line again: what came
+// from that line on goes, and the run on one line fewer stops where the line was asked for.
 function takeBack() {
-  if (duel && lines.length > 0) restart(lines.slice(0, -1));
+  if (!duel || lines.length === 0) return;
+  const {span, before} = echoes.pop();
+  lines.pop();
+  const from = document.createRange();
+  from.setStartBefore(span);
+  from.setEndAfter(log.lastChild);
+  from.deleteContents();
+  shown = before;
+  update([]);
 }
 
 // Shows the line being typed with the cursor at the input's caret.
@@ -125,9 +138,10 @@ function showLine() {
 }
 
 // The last row and the cursor in view: at the foot of the window, and the window's foot on the
-// screen, where it is taller than the screen.
+// screen, with the buttons below it where there is room.
 function reveal() {
   scroll.scrollTop = scroll.scrollHeight;
+  keys.scrollIntoView({block: 'nearest'});
   cursor.scrollIntoView({block: 'nearest', inline: 'nearest'});
 }
 
