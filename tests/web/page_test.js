@@ -287,24 +287,39 @@ await check('a paste before the module has loaded is sent once it has', async (p
   assert.equal((await echoes(page)).length, inputLines('worked_run').length);
 }, {hold: true});
 
-// A thousand rejected passes: the run writes more than the module's memory holds, and the
-// console must show it all. The dialogue is late_rejection's, with its rejected pass and the
-// message after it repeated; each pass shows the same menus as the last one, which reaches the
-// result.
-await check('a paste that grows the module\'s memory is shown whole', async (page) => {
+// Pastes that grow the module's memory, each in a page of its own, must still show the whole
+// dialogue: one whose run writes more than the memory holds, and one whose lines take more.
+{
+  // A thousand rejected passes. The dialogue is late_rejection's with its rejected pass and the
+  // message after it repeated: each pass shows the same menus as the last one, which reaches the
+  // result.
   const lines = inputLines('late_rejection');
   const passes = 1000;
-  const input = [...lines.slice(0, 12), ...Array(passes).fill(lines.slice(12, 30)).flat(), ...lines.slice(30)];
   const rejection = '$ГОНИШЬ!!! НЕТ ТАКОГО ВАРИАНТА!! ПОПРОБУЙ ЕЩЕ РАЗ!!!$';
   const [first, last] = read('late_rejection.expected').split(rejection);
   const menus = last.slice(0, last.indexOf('\n_') + 1);
-  const memory = () => page.evaluate(() => window.duelcalcModule.HEAPU8.length);
-  const before = await memory();
-  await paste(page, input.join('\n') + '\n');
-  assert.ok((await memory()) > before, 'the memory grew');
-  assert.equal(await dialogue(page), first + (rejection + menus).repeat(passes - 1) + rejection + last);
-  assert.equal((await echoes(page)).length, input.length);
-}, {hold: false});
+  const pastes = [{
+    what: 'a long run',
+    input: [...lines.slice(0, 12), ...Array(passes).fill(lines.slice(12, 30)).flat(), ...lines.slice(30)],
+    expected: first + (rejection + menus).repeat(passes - 1) + rejection + last,
+  }, {
+    // A worked run, and after its result a line of 17 million characters, which goes nowhere.
+    what: 'long lines',
+    input: [...inputLines('worked_run'), 'x'.repeat(17e6)],
+    expected: read('worked_run.expected'),
+    echoed: inputLines('worked_run').length,
+  }];
+  for (const {what, input, expected, echoed = input.length} of pastes) {
+    await check(`a paste that grows the module's memory is shown whole: ${what}`, async (page) => {
+      const memory = () => page.evaluate(() => window.duelcalcModule.HEAPU8.length);
+      const before = await memory();
+      await paste(page, input.join('\n') + '\n');
+      assert.ok((await memory()) > before, 'the memory grew');
+      assert.equal(await dialogue(page), expected);
+      assert.equal((await echoes(page)).length, echoed);
+    }, {hold: false});
+  }
+}
 
 await check('the answer box is named by its question', async (page) => {
   const name = () => page.getAttribute('#line', 'aria-label');
@@ -344,18 +359,19 @@ const rows = (page, chars) => page.evaluate((chars) => {
   range.setEnd(document.querySelector('#log .dialogue').firstChild, chars);
   return new Set(Array.from(range.getClientRects(), (rect) => rect.top)).size;
 }, chars);
-const fontSize = (page) => page.$eval('#screen', (screen) => parseFloat(getComputedStyle(screen).fontSize));
+const fontSize = (page) =>
+  page.$eval('#screen', (screen) => parseFloat(getComputedStyle(screen).fontSize));
+const overflow = (page) => page.evaluate(() => {
+  const wider = (element) => element.scrollWidth - element.clientWidth;
+  return {page: wider(document.documentElement), screen: wider(document.getElementById('scroll'))};
+});
 
 await check('phone: a tap brings up the input, and the text is legible and wraps', async (page) => {
   await page.$eval('#line', (input) => input.blur());
   await page.tap('#screen');
   assert.equal(await activeId(page), 'line');
   assert.ok((await fontSize(page)) >= 12, 'the font size');
-  const room = await page.evaluate(() => ({
-    page: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-    screen: document.getElementById('scroll').scrollWidth - document.getElementById('scroll').clientWidth,
-  }));
-  assert.deepEqual(room, {page: 0, screen: 0}, 'nothing wider than the screen');
+  assert.deepEqual(await overflow(page), {page: 0, screen: 0}, 'nothing wider than the screen');
   assert.ok((await rows(page, 80)) > 1, 'the banner\'s line of 80 stars wraps');
   await typeLine(page, '20');
   assert.deepEqual(await echoes(page), ['20\n']);
@@ -387,8 +403,8 @@ await check('phone: turned at the result, the result stays in view', async (page
     await check(`zoom ${zoom * 100}%`, async (page) => {
       const column = await page.$eval('#cursor', (cursor) => cursor.getBoundingClientRect().width);
       sizes.push(column * zoom);
-      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0);
-      if (sizes.length === 2) assert.ok(Math.abs(sizes[1] / sizes[0] - 2) < 0.01, JSON.stringify(sizes));
+      assert.deepEqual(await overflow(page), {page: 0, screen: 0}, 'the lines wrap');
+      if (sizes.length === 2) assert.ok(Math.abs(sizes[1] / sizes[0] - 2) < 0.01, String(sizes));
     }, {device: {viewport: {width, height}, deviceScaleFactor: zoom}});
   }
 }
