@@ -38,18 +38,23 @@ const browser = await launch();
 const withScrollbars = await launch({ignoreDefaultArgs: ['--hide-scrollbars']});
 let failed = false;
 
-// Holds the module back until the test calls window.loadModule(), or loads it at once; either way
-// it is window.duelcalcModule once loaded.
+// Holds the modules back until the test calls window.loadModule(), or loads them at once; the
+// first one asked for, the console's, is window.duelcalcModule once loaded.
 function holdModule(hold) {
   let create;
+  const held = [];
+  window.loadModule = () => held.splice(0).forEach((load) => load());
   Object.defineProperty(window, 'createDuelcalc', {
     configurable: true,
     get: () => create,
     set: (real) => {
-      create = (...args) => new Promise((resolve) => {
-        window.loadModule = () => resolve(real(...args));
+      create = (...args) => {
+        const first = !('duelcalcAsked' in window);
+        window.duelcalcAsked = true;
+        const loaded = new Promise((resolve) => held.push(() => resolve(real(...args))));
         if (!hold) window.loadModule();
-      }).then((module) => (window.duelcalcModule = module));
+        return loaded.then((module) => (first ? (window.duelcalcModule = module) : module));
+      };
     },
   });
 }
@@ -278,7 +283,7 @@ await check('pastes: at the result, inside a line, and one without data', async 
 });
 
 await check('a paste before the module has loaded is sent once it has', async (page) => {
-  await page.waitForFunction(() => 'loadModule' in window);
+  await page.waitForFunction(() => 'duelcalcAsked' in window);
   await paste(page, read('worked_run.in'));
   assert.equal(await consoleText(page), '');
   await page.evaluate(() => window.loadModule());
