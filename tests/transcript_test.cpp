@@ -105,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Every weapon list on both sides over three passes, and the class-dependent items.
         Transcript{"every_weapon_list", ExitStatus::kResultShown, kNoNotice},
         // Every class and type answer outside its menu in the first pass: no weapon, no armour.
-        Transcript{"no_lists_in_first_pass", ExitStatus::kResultShown, kNoNotice}),
+        Transcript{"no_lists_in_first_pass", ExitStatus::kResultShown, kNoNotice},
+        // The report's shortest and longest results: a tie in strength and nothing else for the
+        // user, 1; nothing at all for the enemy, 100.
+        Transcript{"one_percent", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"a_hundred_percent", ExitStatus::kResultShown, kNoNotice}),
     [](const testing::TestParamInfo<Transcript>& info) { return std::string(info.param.name); });
 
 }  // namespace
