@@ -81,6 +81,25 @@ TEST_P(TranscriptTest, EndsWithStatusTwoWhenOutputFails) {
   }
 }
 
+// A line of exactly 80 columns wraps at once on an 80-column console, which then adds an empty
+// line: up to the first question, every line but the rows of stars, which the dialogue keeps as
+// they are, ends by column 79, with tab stops every 8 columns. Each Windows-1251 byte takes one
+// column.
+TEST(Banner, FitsAnEightyColumnConsole) {
+  std::istringstream in("");
+  std::ostringstream out;
+  std::ostringstream err;
+  RunDuel(in, out, err);
+  std::istringstream dialogue(out.str());
+  for (std::string line; std::getline(dialogue, line);) {
+    SCOPED_TRACE(AsUtf8(line));
+    if (line.starts_with(std::string(80, '*'))) continue;
+    std::size_t columns = 0;
+    for (const char c : line) columns = c == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
+    EXPECT_LE(columns, 79u);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, TranscriptTest,
     testing::Values(
