@@ -15,12 +15,13 @@ failures=0
 #   ENCODINGS: what standard output and standard error must be in, such as cp1251/utf-8.
 #   STDOUT, STDERR: what the stream must hold exactly, in UTF-8 here; a leading "~" asks only that
 #   it be contained.
+# Standard output is a pipe, standard error a file.
 check() {
   local name=$1 environment=$2 encodings=$3 want_status=$4 want_out=$5 want_err=$6
   shift 6
   local status=0
   env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG "$environment" "${run[@]}" "$@" \
-    >"$work/out" 2>"$work/err" || status=$?
+    2>"$work/err" | cat >"$work/out" || status=$?
   local out err wrong=()
   out=$(decode "${encodings%/*}" "$work/out") || wrong+=("standard output is not ${encodings%/*}")
   err=$(decode "${encodings#*/}" "$work/err") || wrong+=("standard error is not ${encodings#*/}")
