@@ -10,25 +10,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# check NAME STATUS STDOUT STDERR ARGUMENTS... < input
-#   STDOUT, STDERR: what the stream must hold exactly, in UTF-8 (written as Windows-1251 unless
-#   the arguments ask for UTF-8); a leading "~" asks only that it be contained.
+# check NAME ENVIRONMENT ENCODINGS STATUS STDOUT STDERR ARGUMENTS... < input
+#   ENVIRONMENT: the locale variable the run gets, such as LANG=C; the others are unset.
+#   ENCODINGS: what standard output and standard error must be in, such as cp1251/utf-8.
+#   STDOUT, STDERR: what the stream must hold exactly, in UTF-8 here; a leading "~" asks only that
+#   it be contained.
+# Standard output is a pipe, standard error a file.
 check() {
-  local name=$1 want_status=$2 want_out=$3 want_err=$4
-  shift 4
+  local name=$1 environment=$2 encodings=$3 want_status=$4 want_out=$5 want_err=$6
+  shift 6
   local status=0
-  "${run[@]}" "$@" >"$work/out" 2>"$work/err" || status=$?
-  local out err
-  if [[ " $* " == *" --encoding=utf-8 "* ]]; then
-    out=$(cat "$work/out"; echo .)
-    err=$(cat "$work/err"; echo .)
-  else
-    out=$(iconv -f CP1251 -t UTF-8 "$work/out"; echo .)
-    err=$(iconv -f CP1251 -t UTF-8 "$work/err"; echo .)
-  fi
+  env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG "$environment" "${run[@]}" "$@" \
+    2>"$work/err" | cat >"$work/out" || status=$?
+  local out err wrong=()
+  out=$(decode "${encodings%/*}" "$work/out") || wrong+=("standard output is not ${encodings%/*}")
+  err=$(decode "${encodings#*/}" "$work/err") || wrong+=("standard error is not ${encodings#*/}")
   out=${out%.}
   err=${err%.}
-  local wrong=()
   [[ $status == "$want_status" ]] || wrong+=("status $status, not $want_status")
   same "$out" "$want_out" || wrong+=("standard output: '$out'")
   same "$err" "$want_err" || wrong+=("standard error: '$err'")
@@ -39,6 +37,11 @@ check() {
   else
     printf 'passed %s\n' "$name"
   fi
+}
+# A file's text in UTF-8, from the encoding given, and a "." after it; fails where the bytes are
+# not in that encoding.
+decode() {
+  iconv -f "$1" -t UTF-8 "$2" 2>/dev/null && echo .
 }
 same() {
   if [[ $2 == "~"* ]]; then [[ $1 == *"${2#\~}"* ]]; else [[ $1 == "$2" ]]; fi
@@ -51,18 +54,38 @@ unknown() { printf 'duelcalc: непонятный параметр «%s». Сп
 partial=$(cat "$transcripts/attributes_only.expected"; echo .)
 partial=${partial%.}
 
-check help 0 "$usage" "" --help </dev/null
-check help_in_utf8 0 "$usage" "" --help --encoding=utf-8 </dev/null
-check version 0 "duelcalc $version$nl" "" --version </dev/null
-check unknown_option 64 "" "$(unknown --bogus)$nl" --bogus </dev/null
-check argument 64 "" "$(unknown answers.txt)$nl" answers.txt </dev/null
-check unknown_encoding 64 "" \
+# The program's own words follow the locale wherever they go: UTF-8 in a UTF-8 locale, a name
+# that is a character set alone included; Windows-1251 in any other. On Windows, the dialogue's
+# rule: Windows-1251. --encoding decides over the locale.
+words=utf-8
+[[ ${run[-1]} == *.exe ]] && words=cp1251
+check help LANG=C cp1251/cp1251 0 "$usage" "" --help </dev/null
+check help_in_a_utf8_locale LANG=C.UTF-8 $words/$words 0 "$usage" "" --help </dev/null
+check help_in_utf8 LANG=C utf-8/utf-8 0 "$usage" "" --help --encoding=utf-8 </dev/null
+check help_in_cp1251 LANG=C.UTF-8 cp1251/cp1251 0 "$usage" "" --help --encoding=cp1251 </dev/null
+check version LANG=C.UTF-8 $words/$words 0 "duelcalc $version$nl" "" --version </dev/null
+check unknown_option LANG=C cp1251/cp1251 64 "" "$(unknown --bogus)$nl" --bogus </dev/null
+check unknown_option_in_a_utf8_locale LC_ALL=C.UTF-8 $words/$words 64 "" "$(unknown --bogus)$nl" \
+  --bogus </dev/null
+check argument LANG=C cp1251/cp1251 64 "" "$(unknown answers.txt)$nl" answers.txt </dev/null
+check codeset_alone LC_CTYPE=UTF-8 $words/$words 64 "" "$(unknown answers.txt)$nl" answers.txt \
+  </dev/null
+check codeset_alone_in_small_letters LANG=utf8 $words/$words 64 "" "$(unknown answers.txt)$nl" \
+  answers.txt </dev/null
+check unknown_encoding LANG=C cp1251/cp1251 64 "" \
   "duelcalc: неизвестная кодировка «koi8-r»: можно cp1251 или utf-8. Справка: duelcalc --help$nl" \
   --encoding=koi8-r </dev/null
-check dialogue_in_utf8 1 "$partial" "$notice" --encoding=utf-8 <"$transcripts/attributes_only.in"
-check dialogue_in_cp1251 1 "$partial" "$notice" --encoding=cp1251 \
+
+# The dialogue keeps its bytes in a file whatever the locale; the notice on standard error is the
+# program's own.
+check dialogue LANG=C cp1251/cp1251 1 "$partial" "$notice" <"$transcripts/attributes_only.in"
+check dialogue_in_a_utf8_locale LANG=C.UTF-8 cp1251/$words 1 "$partial" "$notice" \
   <"$transcripts/attributes_only.in"
-check worked_run_in_utf8 0 "~ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%." "" --encoding=utf-8 \
+check dialogue_in_utf8 LANG=C utf-8/utf-8 1 "$partial" "$notice" --encoding=utf-8 \
+  <"$transcripts/attributes_only.in"
+check dialogue_in_cp1251 LANG=C.UTF-8 cp1251/cp1251 1 "$partial" "$notice" --encoding=cp1251 \
+  <"$transcripts/attributes_only.in"
+check worked_run_in_utf8 LANG=C utf-8/utf-8 0 "~ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%." "" --encoding=utf-8 \
   <"$transcripts/worked_run.in"
 
 ((failures == 0)) || { echo "$failures failed"; exit 1; }

@@ -41,13 +41,21 @@ inline int TempFile(const std::string& content) {
   return fd;
 }
 
-/// Starts the program with these as its standard input, output and error; an output of -1 is
-/// not open at all. Only the three standard descriptors survive exec: open the others
-/// close-on-exec.
+/// Starts the program with these as its standard input, output and error; an input or output of
+/// -1 is not open at all. Only the three standard descriptors survive exec: open the others
+/// close-on-exec. The program's notices follow the locale: it gets one whose words are in
+/// Windows-1251.
 inline pid_t Launch(int input, int output, int errors) {
+  unsetenv("LC_ALL");
+  unsetenv("LC_CTYPE");
+  setenv("LANG", "C", 1);
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(input, 0);
+    if (input >= 0) {
+      dup2(input, 0);
+    } else {
+      close(0);
+    }
     if (output >= 0) {
       dup2(output, 1);
     } else {

@@ -5,6 +5,7 @@
 #
 # - A UTF-8 locale: the screen shows the Russian texts, and the result.
 # - A UTF-8 locale that the system does not have, as often over ssh: UTF-8 all the same.
+# - LC_ALL, LC_CTYPE and LANG, each deciding alone.
 # - The same, with the dialogue going to a file: the notice on the terminal is in UTF-8, the file
 #   gets the Windows-1251 bytes.
 # - LANG=C: the terminal gets the Windows-1251 bytes, as a file or a pipe would.
@@ -26,15 +27,27 @@ await() {
   fail "never on the screen ($wanted times): $text"
 }
 
-# Starts the program in a fresh terminal with the given locale and redirections; what the
-# terminal gets goes to a file too.
+# Starts the program in a fresh terminal with the given locale variables (the others unset) and
+# redirections; what the terminal gets goes to a file too, from the program's first byte.
+# The new terminal comes before the last one goes, so that the tmux server, which ends with its
+# last session, stays.
 start() {
-  tmux_ kill-session -t run 2>/dev/null || true
+  rm -f "$work/go"
   : >"$work/bytes"
-  tmux_ new-session -d -s run -x 80 -y 25 \
-    "env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=$1 '$program' ${2:-}; echo \"EXIT=\$?\";
+  tmux_ new-session -d -s next -x 80 -y 25 \
+    "until [ -e '$work/go' ]; do sleep 0.05; done
+     env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG $1 '$program' ${2:-}; echo \"EXIT=\$?\";
      exec sleep 600"
+  tmux_ kill-session -t run 2>/dev/null || true
+  tmux_ rename-session -t next run
   tmux_ pipe-pane -t run -o "cat >>'$work/bytes'"
+  touch "$work/go"
+}
+
+# Whether the terminal got the banner in UTF-8, or else in Windows-1251.
+got_utf8() { LC_ALL=C grep -qF -- "$banner" "$work/bytes"; }
+got_windows1251() {
+  LC_ALL=C grep -qF -- "$(printf '%s' "$banner" | iconv -f UTF-8 -t CP1251)" "$work/bytes"
 }
 
 type_line() {
@@ -57,7 +70,7 @@ readonly banner="ВВЕДИТЕ СВОИ И ВРАЖЕСКИЕ ХАРАКТКР�
 readonly result="ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%."
 
 echo "a UTF-8 terminal"
-start C.UTF-8
+start LANG=C.UTF-8
 await "$banner"
 declare -A seen=()
 for step in "${steps[@]}"; do
@@ -71,18 +84,30 @@ on_screen "$result" || fail "no result on the screen"
 
 echo "a UTF-8 terminal whose locale this system lacks"
 locale -a 2>/dev/null | grep -qix "xx_YY.utf-\?8" && fail "the locale xx_YY.UTF-8 exists here"
-start xx_YY.UTF-8
+start LANG=xx_YY.UTF-8
 await "$banner"
 
+# Each locale variable decides alone, in the C library's order: LC_ALL, then LC_CTYPE, then LANG.
+# A name that is a character set alone, as macOS sets LC_CTYPE, counts as that character set.
+for case in "LC_ALL=C.UTF-8|utf8" "LC_CTYPE=C.UTF-8|utf8" "LANG=C.UTF-8|utf8" \
+  "LC_ALL=C LC_CTYPE=C.UTF-8 LANG=C.UTF-8|windows1251" "LC_CTYPE=C LANG=C.UTF-8|windows1251" \
+  "LC_ALL=C.UTF-8 LC_CTYPE=C LANG=C|utf8" "LC_CTYPE=C.UTF-8 LANG=C|utf8" \
+  "LC_CTYPE=UTF-8|utf8" "LANG=utf8|utf8"; do
+  echo "a terminal with ${case%|*}"
+  start "${case%|*}" "</dev/null"
+  await "EXIT=1"
+  "got_${case#*|}" || fail "the terminal did not get the banner in ${case#*|}"
+done
+
 echo "a UTF-8 terminal, the dialogue going to a file"
-start C.UTF-8 "</dev/null >'$work/dialogue'"
+start LANG=C.UTF-8 "</dev/null >'$work/dialogue'"
 await "EXIT=1"
 on_screen "ВВОД ЗАКОНЧИЛСЯ, А РЕЗУЛЬТАТА ЕЩЕ НЕТ." || fail "the notice is not readable"
 iconv -f CP1251 -t UTF-8 "$work/dialogue" | grep -qF "$banner" ||
   fail "the file did not get the dialogue in Windows-1251"
 
 echo "a terminal with LANG=C"
-start C
+start LANG=C
 await "Version 0.14beta."
 for step in "${steps[@]}"; do type_line "${step#*|}"; done
 await "EXIT=0"

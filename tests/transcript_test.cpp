@@ -81,6 +81,25 @@ TEST_P(TranscriptTest, EndsWithStatusTwoWhenOutputFails) {
   }
 }
 
+// A line of exactly 80 columns wraps at once on an 80-column console, which then adds an empty
+// line: up to the first question, every line but the rows of stars, which the dialogue keeps as
+// they are, ends by column 79, with tab stops every 8 columns. Each Windows-1251 byte takes one
+// column.
+TEST(Banner, FitsAnEightyColumnConsole) {
+  std::istringstream in("");
+  std::ostringstream out;
+  std::ostringstream err;
+  RunDuel(in, out, err);
+  std::istringstream dialogue(out.str());
+  for (std::string line; std::getline(dialogue, line);) {
+    SCOPED_TRACE(AsUtf8(line));
+    if (line.starts_with(std::string(80, '*'))) continue;
+    std::size_t columns = 0;
+    for (const char c : line) columns = c == '\t' ? (columns / 8 + 1) * 8 : columns + 1;
+    EXPECT_LE(columns, 79u);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, TranscriptTest,
     testing::Values(
@@ -105,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Every weapon list on both sides over three passes, and the class-dependent items.
         Transcript{"every_weapon_list", ExitStatus::kResultShown, kNoNotice},
         // Every class and type answer outside its menu in the first pass: no weapon, no armour.
-        Transcript{"no_lists_in_first_pass", ExitStatus::kResultShown, kNoNotice}),
+        Transcript{"no_lists_in_first_pass", ExitStatus::kResultShown, kNoNotice},
+        // The report's shortest and longest results: a tie in strength and nothing else for the
+        // user, 1; nothing at all for the enemy, 100.
+        Transcript{"one_percent", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"a_hundred_percent", ExitStatus::kResultShown, kNoNotice}),
     [](const testing::TestParamInfo<Transcript>& info) { return std::string(info.param.name); });
 
 }  // namespace

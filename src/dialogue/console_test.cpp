@@ -36,6 +36,18 @@ TEST(ReadNumber, ReadsNumbersAsTyped) {
       {"08", {0, 8}, 0},  // the 8 is left for the next read
       {"0x7fff", {32767}, 0},
 
+      // Leading zeros in every base: after 0x a 0 is a hexadecimal digit, after a 0 an octal one.
+      {"0x0F", {15}, 0},
+      {"0X000f", {15}, 0},
+      {"-0x0F", {-15}, 0},
+      {"+0x0f", {15}, 0},
+      {"0x0 0x00", {0, 0}, 0},
+      {"00017", {15}, 0},
+      {"-00017", {-15}, 0},
+      {"0x0001ffff", {-1}, 0},
+      {"000177777", {-1}, 0},
+      {"0x0g\n5", {0, 5}, 1},
+
       // Kept modulo 65536 as a signed 16-bit number, however many digits come.
       {"32767", {32767}, 0},
       {"32768", {-32768}, 0},

@@ -26,7 +26,7 @@ constexpr std::array<Text, 10> kBanner = {
     kStars,
     "\n"_text,
     "       \t\t\t\t\t\t\t    Version 0.14beta.\n"_text,
-    "              \t\t     Если найдете баги, пишите на мыло: duelcalc@example.org.\n"_text,
+    "              \t\t     Если найдете баги, пишите на мыло: dc@example.org.\n"_text,
     "                   \t\t    Читайте файл Readme.txt для остальной инфы.\n"_text,
     kStars,
     " \n"_text,

@@ -87,7 +87,10 @@ const Category* CategoryOf(Source source);
 struct DialogueAnswers {
   std::array<std::int16_t, 2 * 6 + 4 * 2 + 14> numbers{};
   std::size_t count = 0;
-  std::span<const std::int16_t> all() const { return {numbers.data(), count}; }
+  std::span<const std::int16_t> all() const& { return {numbers.data(), count}; }
+  std::span<const std::int16_t> all() const&& = delete;  // would outlive the numbers
+  const std::int16_t* begin() const { return numbers.data(); }
+  const std::int16_t* end() const { return numbers.data() + count; }
 };
 DialogueAnswers AnswersFor(const DuelSetup& setup);
 

@@ -34,7 +34,7 @@ DuelSetup RandomSetup(std::mt19937& random) {
 /// not show one after its first pass.
 std::string DialogueResult(const DuelSetup& setup) {
   std::string typed;
-  for (std::int16_t number : AnswersFor(setup).all()) typed += std::to_string(number) + "\n";
+  for (std::int16_t number : AnswersFor(setup)) typed += std::to_string(number) + "\n";
   std::istringstream in(typed);
   std::ostringstream out;
   std::ostringstream err;
@@ -172,7 +172,7 @@ TEST(EvaluateSetup, DecisionsWithoutAQuotient) {
 
 TEST(AnswersFor, TheQuestionnairesOrderWithClassAndTypeAnswers) {
   std::string typed;
-  for (std::int16_t number : AnswersFor(kExampleSetup).all()) typed += std::to_string(number) + " ";
+  for (std::int16_t number : AnswersFor(kExampleSetup)) typed += std::to_string(number) + " ";
   // Attributes; sword 17 (class 2), axe 36 (class 4); light armour 10 (type 1), heavy 20
   // (type 2); then helmet, shield, boots, gloves, ring, amulet, earrings, user before enemy.
   EXPECT_EQ(typed,
@@ -181,7 +181,7 @@ TEST(AnswersFor, TheQuestionnairesOrderWithClassAndTypeAnswers) {
   DuelSetup none = kExampleSetup;
   none.Y.equipment.weapon = 0;
   none.E.equipment.armor = 0;
-  const auto answers = AnswersFor(none).all();
+  const DialogueAnswers answers = AnswersFor(none);
   EXPECT_EQ(std::vector<std::int16_t>(answers.begin() + 12, answers.begin() + 18),
             (std::vector<std::int16_t>{5, 4, 36, 1, 10, 3}));
 }

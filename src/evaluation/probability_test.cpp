@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace duelcalc {
 namespace {
 
@@ -98,6 +100,55 @@ TEST(MapProbability, OtherQuotients) {
       {0.9999, 1, 45},
   };
   ExpectProbabilities(cases);
+}
+
+// Each result the special cases and the bands can give, once, in order: a fault in any one of
+// them, the rarest included, shows here.
+TEST(MapProbability, GivesEveryResult) {
+  const Case cases[] = {
+      {1, 3, 1},     {0, 1, 20},    {0.55, 1, 25}, {0.45, 1, 29}, {0.65, 1, 30}, {0.75, 1, 35},
+      {0.85, 1, 40}, {0.95, 1, 45}, {1.1, 1, 50},  {1.3, 1, 52},  {1.5, 1, 54},  {1.7, 1, 56},
+      {1.9, 1, 58},  {2.1, 1, 60},  {2.3, 1, 62},  {2.5, 1, 64},  {2.7, 1, 66},  {3.1, 1, 68},
+      {3.3, 1, 70},  {3.7, 1, 72},  {3.9, 1, 74},  {4.1, 1, 76},  {4.3, 1, 78},  {4.5, 1, 80},
+      {4.7, 1, 82},  {4.9, 1, 84},  {5.1, 1, 86},  {5.3, 1, 88},  {5.5, 1, 90},  {5.9, 1, 92},
+      {6.1, 1, 94},  {6.3, 1, 96},  {6.5, 1, 98},  {1, 0, 100},
+  };
+  ExpectProbabilities(cases);
+}
+
+// Scores as the additions leave them, whose quotient single precision cannot hold, within a step
+// of single precision of a limit. Which side of the limit the exact quotient lies on is worked out
+// without dividing: Yres - limit * Eres, which std::fma computes with one rounding, has the sign
+// of the exact difference. Rounding each score to single precision before dividing would put the
+// quotient on the other side.
+TEST(MapProbability, QuotientsThatSinglePrecisionCannotHold) {
+  struct NearLimit {
+    double Yres;
+    double Eres;
+    double limit;
+    double below;  ///< the result just below the limit
+    double above;  ///< and just above it
+  };
+  const NearLimit cases[] = {
+      {36.6, 30.499999999999996, 1.2, 50, 52},
+      {6.2, 15.499999999999998, 0.4, 1, 29},
+      {5.7, 9.5, 0.6, 25, 30},
+      {6.3, 7, 0.9, 40, 45},
+      {7.8, 3, 2.6, 64, 66},
+      {17.099999999999998, 4.5, 3.8, 72, 74},
+      {20.699999999999996, 4.5, 4.6, 80, 82},
+      {7.2, 1.5, 4.8, 82, 84},
+      {7.8, 1.3, 6, 92, 94},
+  };
+  for (const NearLimit& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Yres << " : " << c.Eres << " near " << c.limit);
+    const double difference = std::fma(-c.limit, c.Eres, c.Yres);
+    ASSERT_NE(difference, 0);
+    const double expected = difference > 0 ? c.above : c.below;
+    EXPECT_EQ(MapProbability(c.Yres, c.Eres), expected);
+    EXPECT_NE(MapProbability(static_cast<float>(c.Yres), static_cast<float>(c.Eres)), expected)
+        << "the case does not tell scores in single precision from the quotient in it";
+  }
 }
 
 }  // namespace

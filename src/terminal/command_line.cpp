@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
+#include "terminal/guide.h"
 
 namespace duelcalc {
 namespace {
@@ -20,9 +21,11 @@ constexpr Text kUsage =
     "Параметры:\n"
     "  --encoding=cp1251  писать тексты в кодировке Windows-1251;\n"
     "  --encoding=utf-8   писать тексты в UTF-8.\n"
-    "                     Без этого параметра тексты идут в UTF-8 на терминал с\n"
+    "                     Без этого параметра диалог идет в UTF-8 на терминал с\n"
     "                     локалью в UTF-8, а в файл, в канал, на другой терминал\n"
-    "                     и в консоль Windows - в Windows-1251.\n"
+    "                     и в консоль Windows - в Windows-1251. Справка и\n"
+    "                     сообщения идут в UTF-8, если локаль в UTF-8, а иначе\n"
+    "                     и в Windows - в Windows-1251.\n"
     "  --help             показать эту справку;\n"
     "  --version          показать название и версию программы.\n"
     "\n"
@@ -33,13 +36,8 @@ constexpr Text kUsage =
     "  64  неверная командная строка.\n"
     "\n"_text;
 
-#ifdef DUELCALC_README_PATH
 constexpr Text kReadmeLabel = "Подробнее: "_text;
-constexpr std::string_view kReadmePath = DUELCALC_README_PATH;
-#else
-constexpr Text kReadmeLabel = "Подробнее: Readme.txt рядом с программой."_text;
-constexpr std::string_view kReadmePath;
-#endif
+constexpr Text kReadmeBesideTheProgram = "Readme.txt рядом с программой."_text;
 
 constexpr Text kVersion = "duelcalc " DUELCALC_VERSION "\n"_text;
 
@@ -74,6 +72,16 @@ std::string Printable(std::string_view argument) {
   return shown;
 }
 
+/// Where Readme.txt is, in the bytes that `out` needs.
+void WriteGuidePath(Destination out) {
+  const GuidePath guide = FindGuide();
+  if (guide.path.empty()) {
+    Put(out.text, kReadmeBesideTheProgram);
+  } else {
+    Put(guide.windows1251 ? out.text : out.raw, guide.path);
+  }
+}
+
 /// Flushes `out`; says so on `err` when that fails.
 int Finish(Destination out, Destination err, int status) {
   out.text.flush();
@@ -91,7 +99,7 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
     case Options::Action::kHelp:
       Put(out.text, kUsage);
       Put(out.text, kReadmeLabel);
-      Put(out.raw, kReadmePath);
+      WriteGuidePath(out);
       Put(out.text, "\n"_text);
       return Finish(out, err, 0);
     case Options::Action::kVersion:

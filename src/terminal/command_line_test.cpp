@@ -42,7 +42,7 @@ TEST(AnswerCommandLine, ShowsTheUsageAndTheVersion) {
   for (const char* named : {"--encoding=utf-8", "--version", "64  ", "Readme.txt"}) {
     EXPECT_NE(help.out.find(named), std::string::npos) << named;
   }
-  // The last line says where Readme.txt is: its path, or beside the program on Windows.
+  // The last line says where Readme.txt is; tests/guide_test.sh sees that it is there.
   const std::size_t last_line = help.out.rfind('\n', help.out.size() - 2) + 1;
   EXPECT_TRUE(help.out.substr(last_line).starts_with("Подробнее: ")) << help.out.substr(last_line);
   EXPECT_NE(help.out.find("Readme.txt", last_line), std::string::npos);

@@ -1,8 +1,14 @@
 // Which bytes a reader of the program's output can read.
+//
+// The dialogue's bytes are fixed: they go to files and pipes as they are, and only a terminal
+// that could not show them gets them in UTF-8. The program's own words, the usage, the version,
+// the usage errors and the notices on standard error, follow the locale wherever they go, as
+// other tools write in the locale's character set.
 #ifndef DUELCALC_TERMINAL_ENCODING_H_
 #define DUELCALC_TERMINAL_ENCODING_H_
 
 #include <cstdint>
+#include <string_view>
 
 namespace duelcalc {
 
@@ -12,9 +18,18 @@ enum class Encoding : std::uint8_t {
   kUtf8,
 };
 
-/// UTF-8 when `fd` is a terminal whose locale's character set is UTF-8; Windows-1251 for a file,
-/// a pipe, any other terminal, and a Windows console, which is set to show Windows-1251.
+/// For the dialogue: UTF-8 when `fd` is a terminal whose locale's character set is UTF-8;
+/// Windows-1251 for a file, a pipe, any other terminal, and a Windows console, which is set to
+/// show Windows-1251.
 Encoding ReaderEncoding(int fd);
+
+/// For the program's own words: UTF-8 when the locale's character set is UTF-8, whatever `fd` is,
+/// else Windows-1251. On Windows, where no locale variable names it, the dialogue's rule.
+Encoding OwnWordsEncoding(int fd);
+
+/// Whether a locale's name says its character set is UTF-8: "ru_RU.UTF-8", "en_US.utf8@euro",
+/// and a name that is a character set alone, "UTF-8" or "utf8", as macOS sets LC_CTYPE.
+bool NamesUtf8(std::string_view locale);
 
 }  // namespace duelcalc
 

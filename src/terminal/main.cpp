@@ -41,12 +41,16 @@ int main(int argc, char** argv) {
                                                   argc > 0 ? static_cast<std::size_t>(argc) : 0);
   const Options options =
       ParseOptions(command_line.empty() ? command_line : command_line.subspan(1));
-  const Encoding out_encoding = options.encoding.value_or(ReaderEncoding(1));
-  const Encoding err_encoding = options.encoding.value_or(ReaderEncoding(2));
+  // The dialogue keeps its bytes for a file or a pipe; everything else the program says is in its
+  // own words, standard error always.
+  const bool dialogue = options.action == Options::Action::kDuel;
+  const Encoding out_encoding =
+      options.encoding.value_or(dialogue ? ReaderEncoding(1) : OwnWordsEncoding(1));
+  const Encoding err_encoding = options.encoding.value_or(OwnWordsEncoding(2));
   const PlatformConsole platform(out_encoding);
   static StandardStream out(1, out_encoding);
   static StandardStream err(2, err_encoding);
-  if (options.action != Options::Action::kDuel) {
+  if (!dialogue) {
     return AnswerCommandLine(options, out.destination(), err.destination());
   }
 

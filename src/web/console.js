@@ -1,143 +1,279 @@
 'use strict';
 // The console of the page. The dialogue runs in the WebAssembly module, again on all lines sent
-// so far whenever more are sent; the console adds what the run shows beyond what is there, with
-// each new line echoed where the dialogue asked for it, as a terminal shows it. Everything typed
-// or pasted is shown as text, never read as markup.
+// so far whenever more are sent, or one fewer when the last is taken back; the console adds what
+// the run shows beyond what is there, with each new line echoed where the dialogue asked for it,
+// as a terminal shows it. Everything typed or pasted is shown as text, never read as markup.
+// Its names are its own: the page's other scripts share the global scope.
+{
+  const view = document.getElementById('console-view');
+  const frame = document.getElementById('console');
+  const scroll = document.getElementById('scroll');  // the window, which scrolls
+  const log = document.getElementById('log');  // the dialogue and the typed lines, in order
+  const typed = document.getElementById('typed');  // the line being typed, before the cursor
+  const cursor = document.getElementById('cursor');
+  const after = document.getElementById('after');  // the rest of it
+  const line = document.getElementById('line');
+  const keys = document.getElementById('keys');  // the buttons below the console
+  const back = document.getElementById('back');
+  const again = document.getElementById('again');
+  const guide = document.getElementById('guide');
 
-const screen = document.getElementById('screen');
-const log = document.getElementById('log');  // the dialogue and the typed lines, in order
-const typed = document.getElementById('typed');  // the line being typed, before the cursor
-const cursor = document.getElementById('cursor');
-const after = document.getElementById('after');  // the rest of it
-const line = document.getElementById('line');
-const again = document.getElementById('again');
-const ruler = document.getElementById('ruler');
+  // The dialogue is in Windows-1251; so is what is typed, as on the program's own console. Every
+  // byte decodes to a character of its own, which gives the table for the way back; a character
+  // with no byte there goes in as "?".
+  const decoder = new TextDecoder('windows-1251');
+  const bytes = new Map();
+  Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
+      .forEach((c, i) => bytes.set(c, i));
+  const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?? 0x3f);
 
-// The dialogue is in Windows-1251; so is what is typed, as on the program's own console. Every
-// byte decodes to a character of its own, which gives the table for the way back; a character
-// with no byte there goes in as "?".
-const decoder = new TextDecoder('windows-1251');
-const bytes = new Map();
-Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
-    .forEach((c, i) => bytes.set(c, i));
-const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?? 0x3f);
+  let duel = null;  // the module, once it has loaded
+  let early = [];   // lines sent before it had loaded
+  let lines = [];   // the lines sent in this duel, each on the console
+  let echoes = [];  // for each, its echo there and the length of the dialogue before it
+  let shown = 0;    // characters of dialogue on the console
+  let finished = false;
 
-let duel = null;  // the module, once it has loaded
-let lines = [];   // the lines sent in this duel, each on the console
-let shown = 0;    // characters of dialogue on the console
-let finished = false;
-
-function add(to, text, className) {
-  if (!text) return;
-  const span = document.createElement('span');
-  span.className = className;
-  span.textContent = text;
-  to.append(span);
-}
-
-// Runs the dialogue on the lines so far and adds to the console what it shows beyond what is
-// there: each new line echoed where the dialogue asked for it, then the rest up to its next wait
-// or its result. Offsets into the Windows-1251 output are offsets into its text.
-function update(sent) {
-  const all = lines.concat(sent);
-  const input = encode(all.map((l) => l + '\n').join(''));
-  // The call may grow the module's memory, which leaves an earlier view of it empty.
-  const room = duel._duelcalc_input(input.length);
-  duel.HEAPU8.set(input, room);
-  finished = duel._duelcalc_run() === 0;
-  const heap = duel.HEAPU8;
-  const at = duel._duelcalc_output();
-  const text = decoder.decode(heap.subarray(at, at + duel._duelcalc_output_size()));
-  const waits = new Uint32Array(heap.buffer, duel._duelcalc_waits(), duel._duelcalc_wait_count());
-  const added = document.createDocumentFragment();
-  // Lines the dialogue never asked for, after its result, are dropped.
-  for (let next = lines.length; next < Math.min(all.length, waits.length); ++next) {
-    add(added, text.slice(shown, waits[next]), 'dialogue');
-    add(added, all[next] + '\n', 'echo');
-    lines.push(all[next]);
-    shown = waits[next];
+  function add(to, text, className) {
+    if (!text) return;
+    const span = document.createElement('span');
+    span.className = className;
+    span.textContent = text;
+    to.append(span);
+    return span;
   }
-  add(added, text.slice(shown), 'dialogue');
-  shown = text.length;
-  log.append(added);
-  again.hidden = !finished;
-  screen.scrollTop = screen.scrollHeight;
-}
 
-function send(sent) {
-  if (duel && !finished) update(sent);  // after the result the dialogue reads no more
-}
+  // The report's line, between the two rules of underscores at the end of a duel, stands out.
+  const report = /(?<=^_+\n)[^\n]*\n(?=_+$)/m;
 
-function newDuel() {
-  lines = [];
-  shown = 0;
-  log.replaceChildren();
-  update([]);
+  function addDialogue(to, text) {
+    const found = finished ? report.exec(text) : null;
+    if (!found) return add(to, text, 'dialogue');
+    add(to, text.slice(0, found.index), 'dialogue');
+    add(to, found[0], 'dialogue report');
+    add(to, text.slice(found.index + found[0].length), 'dialogue');
+  }
+
+  // What the answer box answers: the last prompt or menu heading on the screen, the text before
+  // its colon, as in "\tСИЛА: " or "ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА:\n1-\t...".
+  function question(text) {
+    const colon = text.lastIndexOf(':');
+    const start = Math.max(text.lastIndexOf('\t', colon), text.lastIndexOf('\n', colon)) + 1;
+    return text.slice(start, colon).trim();
+  }
+
+  // Runs the dialogue on the lines so far and adds to the console what it shows beyond what is
+  // there: each new line echoed where the dialogue asked for it, then the rest up to its next wait
+  // or its result. Offsets into the Windows-1251 output are offsets into its text.
+  function update(sent) {
+    const all = lines.concat(sent);
+    const input = encode(all.map((l) => l + '\n').join(''));
+    // Either call may grow the module's memory, which leaves a view of it taken earlier empty.
+    const room = duel._duelcalc_input(input.length);
+    duel.HEAPU8.set(input, room);
+    finished = duel._duelcalc_run() === 0;
+    const heap = duel.HEAPU8;
+    const at = duel._duelcalc_output();
+    const text = decoder.decode(heap.subarray(at, at + duel._duelcalc_output_size()));
+    const waits = new Uint32Array(heap.buffer, duel._duelcalc_waits(), duel._duelcalc_wait_count());
+    const added = document.createDocumentFragment();
+    // Lines the dialogue never asked for, after its result, are dropped.
+    for (let next = lines.length; next < Math.min(all.length, waits.length); ++next) {
+      add(added, text.slice(shown, waits[next]), 'dialogue');
+      echoes.push({span: add(added, all[next] + '\n', 'echo'), before: waits[next]});
+      lines.push(all[next]);
+      shown = waits[next];
+    }
+    addDialogue(added, text.slice(shown));
+    shown = text.length;
+    log.append(added);
+    again.hidden = !finished;
+    back.disabled = lines.length === 0;
+    line.setAttribute('aria-label', finished ? again.textContent : `Ответ: ${question(text)}`);
+    reveal();
+  }
+
+  // A duel from its start on the given lines.
+  function restart(sent) {
+    lines = [];
+    echoes = [];
+    shown = 0;
+    log.replaceChildren();
+    update(sent);
+  }
+
+  function send(sent) {
+    if (!duel) {
+      early.push(...sent);
+    } else if (!finished) {
+      update(sent);  // after the result the dialogue reads no more
+    }
+  }
+
+  function newDuel() {
+    restart([]);
+    line.focus();
+  }
+
+  // The dialogue as it stood before the last line sent, waiting for that line again: what came
+  // from that line on goes, and the run on one line fewer stops where the line was asked for.
+  function takeBack() {
+    if (!duel || lines.length === 0) return;
+    const {span, before} = echoes.pop();
+    lines.pop();
+    const from = document.createRange();
+    from.setStartBefore(span);
+    from.setEndAfter(log.lastChild);
+    from.deleteContents();
+    shown = before;
+    update([]);
+  }
+
+  // Shows the line being typed with the cursor at the input's caret.
+  function showLine() {
+    const value = line.value;
+    const at = line.selectionStart ?? value.length;
+    typed.textContent = value.slice(0, at);
+    cursor.textContent = value[at] ?? ' ';
+    after.textContent = value.slice(at + 1);
+  }
+
+  // The last row and the cursor in view: at the foot of the window, and the window's foot on the
+  // screen, with the buttons below it where there is room.
+  function reveal() {
+    scroll.scrollTop = scroll.scrollHeight;
+    keys.scrollIntoView({block: 'nearest'});
+    cursor.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  }
+
+  // ↑ and ↓ bring back earlier lines for editing, as a shell does; below the last comes the line
+  // that was being typed.
+  const history = [];
+  let recalled = 0;  // the line shown from history; history.length for the one being typed
+  let draft = '';
+
+  function remember(sent) {
+    for (const text of sent) {
+      if (text.trim() && text !== history.at(-1)) history.push(text);
+    }
+    recalled = history.length;
+    draft = '';
+  }
+
+  function recall(step) {
+    const to = recalled + step;
+    if (to < 0 || to > history.length) return;
+    if (recalled === history.length) draft = line.value;
+    recalled = to;
+    line.value = to === history.length ? draft : history[to];
+    line.setSelectionRange(line.value.length, line.value.length);
+    showLine();
+  }
+
+  line.addEventListener('keydown', (event) => {
+    if (event.isComposing) return;
+    const plain = !(event.shiftKey || event.ctrlKey || event.altKey || event.metaKey);
+    if (event.key === 'Enter') {
+      const text = line.value;
+      line.value = '';
+      if (duel && finished) {
+        newDuel();  // the line typed at the result goes nowhere
+      } else {
+        remember([text]);
+        send([text]);
+      }
+      showLine();
+    } else if (event.key === 'ArrowUp' && plain) {
+      recall(-1);
+    } else if (event.key === 'ArrowDown' && plain) {
+      recall(1);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+
+  // The browser puts a paste (or a drop) into the input, line ends and all, and the input sends
+  // every line that it ends, as typing them would. A paste at the result starts a new duel with
+  // them.
+  line.addEventListener('input', (event) => {
+    const parts = line.value.split(/\r\n|\r|\n/);
+    const pasted = event.inputType === 'insertFromPaste' || event.inputType === 'insertFromDrop';
+    if (parts.length > 1 || (pasted && finished)) {
+      const rest = line.value.length - line.selectionEnd;  // what stood after the caret
+      line.value = parts.pop();
+      line.setSelectionRange(line.value.length - rest, line.value.length - rest);
+      remember(parts);
+      if (duel && finished) restart(parts); else send(parts);
+    }
+    showLine();
+    reveal();
+  });
+
+  document.addEventListener('selectionchange', () => document.activeElement === line && showLine());
+  line.addEventListener('focus', () => frame.classList.add('focused'));
+  line.addEventListener('blur', () => frame.classList.remove('focused'));
+  // A click that selects text leaves the selection for copying.
+  scroll.addEventListener('click', () => getSelection().isCollapsed && line.focus());
+  back.addEventListener('click', takeBack);
+  again.addEventListener('click', newDuel);
+  // A click on them leaves the focus in the input, and a phone's keyboard up.
+  for (const button of [back, again]) {
+    button.addEventListener('mousedown', (event) => {
+      if (document.activeElement === line) event.preventDefault();
+    });
+  }
+
+  // Typing never goes nowhere: while the console is shown, a key that types a character, pressed
+  // with the focus on no text field, goes into the input, and the focus with it. Tab still moves
+  // the focus over the page, and a blank still presses the button that has the focus. Escape takes
+  // back the last line.
+  const textField = 'textarea, select, [contenteditable]:not([contenteditable="false"]), ' +
+      'input:not([type=button], [type=checkbox], [type=radio], [type=reset], [type=submit])';
+  const pressable = 'button, a[href], summary, input, select, [role=button]';
+
+  document.addEventListener('keydown', (event) => {
+    const onScreen = view.offsetParent !== null && !guide.open;
+    if (event.defaultPrevented || event.isComposing || !onScreen) return;
+    const target = event.target instanceof Element ? event.target : document.body;
+    const elsewhere = target !== line && target.matches(textField);
+    if (event.key === 'Escape') {
+      if (!elsewhere) takeBack();
+      return;
+    }
+    const shortcut = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
+    if (elsewhere || target === line || event.key.length !== 1 || shortcut ||
+        (event.key === ' ' && target.matches(pressable))) {
+      return;
+    }
+    line.focus({preventScroll: true});
+    line.setSelectionRange(line.value.length, line.value.length);
+  });
+
+  // A resize or a rotation keeps the last row in view, and so does a line that wraps anew.
+  new ResizeObserver(reveal).observe(document.getElementById('screen'));
+  window.addEventListener('resize', reveal);
+
+  // The guide that the banner names, over the console, which keeps its state meanwhile.
+  document.getElementById('show-guide').addEventListener('click', () => guide.showModal());
+
   line.focus();
+  const loaded = createDuelcalc();
+  loaded.then((module) => {
+    duel = module;
+    update(early);
+    early = [];
+    performance.mark('first-prompt');
+  });
+
+  // What the planner's script asks of the console: the module, a new duel played on the given
+  // lines, and the lines of the duel shown, once it has its result.
+  globalThis.duelcalcConsole = {
+    loaded,
+    play(sent) {
+      newDuel();
+      send(sent);
+    },
+    resultLines: () => (finished ? lines.slice() : null),
+  };
 }
-
-// Shows the line being typed with the cursor at the input's caret.
-function showLine() {
-  const value = line.value;
-  const at = line.selectionStart ?? value.length;
-  typed.textContent = value.slice(0, at);
-  cursor.textContent = value[at] ?? ' ';
-  after.textContent = value.slice(at + 1);
-  screen.scrollTop = screen.scrollHeight;
-}
-
-line.addEventListener('keydown', (event) => {
-  if (event.key !== 'Enter' || !duel) return;
-  event.preventDefault();
-  const text = line.value;
-  line.value = '';
-  if (finished) {
-    newDuel();
-  } else {
-    send([text]);
-  }
-  showLine();
-});
-
-// A paste of several lines sends every line that it ends, as typing them would.
-line.addEventListener('paste', (event) => {
-  event.preventDefault();
-  const pasted = event.clipboardData.getData('text/plain');
-  const start = line.selectionStart ?? line.value.length;
-  const end = line.selectionEnd ?? start;
-  const parts = (line.value.slice(0, start) + pasted).split(/\r\n|\r|\n/);
-  const rest = line.value.slice(end);
-  line.value = parts.pop() + rest;
-  line.setSelectionRange(line.value.length - rest.length, line.value.length - rest.length);
-  send(parts);
-  showLine();
-});
-
-line.addEventListener('input', showLine);
-document.addEventListener('selectionchange', showLine);
-line.addEventListener('focus', () => screen.classList.add('focused'));
-line.addEventListener('blur', () => screen.classList.remove('focused'));
-// A click that selects text leaves the selection for copying.
-screen.addEventListener('click', () => getSelection().isCollapsed && line.focus());
-again.addEventListener('click', newDuel);
-
-// The 80 columns fill the width of a narrow screen; on a wide one the text keeps its size.
-function fit() {
-  const column =  // a column's width for a font size of 1px
-      ruler.getBoundingClientRect().width / 10 / parseFloat(getComputedStyle(ruler).fontSize);
-  const room = document.documentElement.clientWidth - 16 - 4;  // the body's and screen's padding
-  const size = Math.min(16, Math.floor((room / (80 * column)) * 100) / 100);
-  screen.style.fontSize = ruler.style.fontSize = `${size}px`;
-}
-ruler.style.fontFamily = getComputedStyle(screen).fontFamily;
-fit();
-window.addEventListener('resize', fit);
-
-line.focus();
-// The planner's script shares the module.
-const duelcalcLoaded = createDuelcalc();
-duelcalcLoaded.then((module) => {
-  duel = module;
-  update([]);
-  performance.mark('first-prompt');
-});

@@ -1,7 +1,8 @@
-# Writes the page: the script of the module and the console's script put into the HTML.
+# Writes the page: the script of the module, the console's and the planner's scripts and the
+# users' guide put into the HTML.
 #
 #   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DCONSOLE=<console.js>
-#     -DPLANNER=<planner.js> -DOUTPUT=<page> -P page.cmake
+#     -DPLANNER=<planner.js> -DREADME=<Readme.utf8.txt> -DOUTPUT=<page> -P page.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,4 +17,11 @@ foreach(part MODULE CONSOLE PLANNER)
   endif()
   string(REPLACE "@DUELCALC_${part}@" "${script}" page "${page}")
 endforeach()
+
+# The guide goes in as text: inside a pre element, only these three characters are markup.
+file(READ ${README} guide)
+string(REPLACE "&" "&amp;" guide "${guide}")
+string(REPLACE "<" "&lt;" guide "${guide}")
+string(REPLACE ">" "&gt;" guide "${guide}")
+string(REPLACE "@DUELCALC_README@" "${guide}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

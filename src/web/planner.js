@@ -462,8 +462,7 @@
     if (!shown) return;
     const typed = dialogueAnswers(shown);
     show('console');
-    newDuel();
-    send(typed);
+    duelcalcConsole.play(typed);
   });
 
   // A page opened from a file has an address nobody else can open: there, the code alone.
@@ -497,7 +496,8 @@
   toPlanner.textContent = 'Открыть этот поединок в планировщике';
   again.after(toPlanner);
   new MutationObserver(() => {
-    const numbers = core && !again.hidden && finished ? dialogueSetup(lines) : null;
+    const typed = core && !again.hidden ? duelcalcConsole.resultLines() : null;
+    const numbers = typed && dialogueSetup(typed);
     toPlanner.hidden = !numbers;
     if (numbers) toPlanner.href = `#${codeOf(numbers)}`;
   }).observe(again, {attributes: true, attributeFilter: ['hidden']});
@@ -509,5 +509,5 @@
     update();
   });
 
-  duelcalcLoaded.then(start);
+  duelcalcConsole.loaded.then(start);
 })();

@@ -1,36 +1,68 @@
 // The web page in the system's Chromium: it must show the native program's dialogue for the same
-// lines, start a new duel at the result, and fit a phone's screen.
+// lines, take lines back, start a new duel at the result, read on a phone's screen and at any
+// zoom, hold the guide, and leave axe-core nothing to report.
 //
-//   CHROMIUM=<browser> node page_test.js <duelcalc.html> <tests/transcripts> <screenshot.png>
+//   CHROMIUM=<browser> node page_test.js <duelcalc.html> <tests/transcripts> <Readme.utf8.txt>
+//     <screenshot.png>
 //
 // The console holds the dialogue and, as a terminal shows it, the echo of each typed line at the
 // point where it was typed. The dialogue alone (the console's text without the echo) must equal
 // the native program's transcript of the same input (the .expected files, in UTF-8, which the
 // native build's whole_run tests check byte for byte); the echo must be the typed lines, each
 // just after the dialogue that was on the console when it was typed. Screenshots of the finished
-// worked run (<screenshot.png>), of it half way (mid-duel.png) and of a phone (phone.png) are left
-// beside the given one.
+// worked run (<screenshot.png>), of it half way (mid-duel.png), of a phone (phone.png), and of the
+// result on a desktop and on a phone 390 pixels wide with the scroll bars shown
+// (desktop-result.png, phone-result.png) are left beside the given one.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { createRequire } from 'node:module';
 import { chromium, devices } from 'playwright-core';
 
-const [pagePath, transcripts, screenshot] = process.argv.slice(2);
+const [pagePath, transcripts, readmePath, screenshot] = process.argv.slice(2);
 const url = pathToFileURL(pagePath).href;
+const shots = dirname(screenshot);
 const read = (name) => readFileSync(join(transcripts, name), 'utf8');
 const inputLines = (name) => read(`${name}.in`).replace(/\n$/, '').split('\n');
 
-const browser = await chromium.launch({
+const launch = (options = {}) => chromium.launch({
   executablePath: process.env.CHROMIUM,
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'],
+  ...options,
 });
+const browser = await launch();
+// Headless Chromium hides scroll bars unless told not to; where they show, they take room.
+const withScrollbars = await launch({ignoreDefaultArgs: ['--hide-scrollbars']});
 let failed = false;
 
-async function check(name, body, {address = url, device = {}} = {}) {
-  const context = await browser.newContext(device);
+// Holds the modules back until the test calls window.loadModule(), or loads them at once; the
+// first one asked for, the console's, is window.duelcalcModule once loaded.
+function holdModule(hold) {
+  let create;
+  const held = [];
+  window.loadModule = () => held.splice(0).forEach((load) => load());
+  Object.defineProperty(window, 'createDuelcalc', {
+    configurable: true,
+    get: () => create,
+    set: (real) => {
+      create = (...args) => {
+        const first = !('duelcalcAsked' in window);
+        window.duelcalcAsked = true;
+        const loaded = new Promise((resolve) => held.push(() => resolve(real(...args))));
+        if (!hold) window.loadModule();
+        return loaded.then((module) => (first ? (window.duelcalcModule = module) : module));
+      };
+    },
+  });
+}
+
+async function check(name, body, {address = url, device = {}, on = browser, hold} = {}) {
+  const context = await on.newContext(device);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  if (hold !== undefined) await context.addInitScript(holdModule, hold);
   // Nothing but the page itself may be loaded.
   const requests = [];
   context.on('request', (request) => {
@@ -42,7 +74,7 @@ async function check(name, body, {address = url, device = {}} = {}) {
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
   try {
     await page.goto(address);
-    await page.waitForFunction(() => document.querySelector('#log .dialogue'), null, {timeout: 30000});
+    if (!hold) await shownDialogue(page);
     await body(page);
     assert.deepEqual(errors, [], 'errors on the page');
     assert.deepEqual(requests, [], 'requests beyond the page');
@@ -55,6 +87,8 @@ async function check(name, body, {address = url, device = {}} = {}) {
   }
 }
 
+const shownDialogue = (page) =>
+  page.waitForFunction(() => document.querySelector('#log .dialogue'), null, {timeout: 30000});
 const dialogue = (page) => page.$$eval('#log .dialogue', (spans) => spans.map((s) => s.textContent).join(''));
 const echoes = (page) => page.$$eval('#log .echo', (spans) => spans.map((s) => s.textContent));
 const consoleText = (page) => page.$eval('#log', (log) => log.textContent);
@@ -64,12 +98,23 @@ async function typeLine(page, line) {
   await page.keyboard.press('Enter');
 }
 
+// A paste as a person makes it: the text on the clipboard, then Ctrl+V in the console.
 async function paste(page, text) {
-  await page.$eval('#line', (input, text) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', text);
-    input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
-  }, text);
+  await page.evaluate((text) => navigator.clipboard.writeText(text), text);
+  await page.focus('#line');
+  await page.keyboard.press('Control+V');
+}
+
+const nextFrame = (page) =>
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+// axe-core, from npm beside the driver, finds nothing to report on the page as it stands.
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+async function accessible(page, when) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({path: axePath});
+  const violations = await page.evaluate(async () => (await axe.run()).violations.map(
+      (v) => `${v.id}: ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+  assert.deepEqual(violations, [], `axe-core ${when}`);
 }
 
 // Each run: its transcript, whether it reaches the result, and whether a paste of all its lines
@@ -91,6 +136,7 @@ for (const run of runs) {
     if (run.unfinished) expected = expected.replace(/\n$/, '');
 
     let rendering = await dialogue(page);  // the console as a terminal would show it
+    if (run.name === 'worked_run') await accessible(page, 'at the start');
     for (const [number, line] of lines.entries()) {
       const before = await dialogue(page);
       await typeLine(page, line);
@@ -98,7 +144,8 @@ for (const run of runs) {
       assert.ok(now.startsWith(before), `the dialogue changed what it showed, at "${line}"`);
       rendering += line + '\n' + now.slice(before.length);
       if (run.name === 'worked_run' && number === 11) {  // the attributes typed
-        await page.locator('#console').screenshot({path: join(dirname(screenshot), 'mid-duel.png')});
+        await page.locator('#console').screenshot({path: join(shots, 'mid-duel.png')});
+        await accessible(page, 'mid-duel');
       }
     }
     assert.equal(await dialogue(page), expected);
@@ -107,11 +154,15 @@ for (const run of runs) {
     assert.equal(await page.isVisible('#again'), !run.unfinished, 'the new duel button');
     if (run.name === 'worked_run') {
       assert.match(expected, /ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%\.\n/);
+      // The report's line stands out, and it is the text of the dialogue.
+      assert.match(await page.textContent('#log .report'), /^\s+ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%\.\n$/);
+      assert.equal(await page.$eval('#log .report', (span) => getComputedStyle(span).fontWeight), '700');
+      await accessible(page, 'at the result');
       await page.screenshot({path: screenshot});
     }
     if (run.paste) {
       await page.reload();
-      await page.waitForFunction(() => document.querySelector('#log .dialogue'));
+      await shownDialogue(page);
       await paste(page, lines.join('\n') + '\n');
       assert.equal(await consoleText(page), rendering, 'the same lines pasted at once');
     }
@@ -144,27 +195,239 @@ await check('Backspace edits the line, and typed markup stays text', async (page
   assert.match(await dialogue(page), /\tСИЛА: \$ЭТО НЕ ЧИСЛО!!! ПОПРОБУЙ ЕЩЕ РАЗ!!!\$\n$/);
 });
 
-await check('phone: a tap brings up the input, and 80 columns fit the width', async (page) => {
+const activeId = (page) => page.evaluate(() => document.activeElement.id);
+const inputValue = (page) => page.inputValue('#line');
+
+await check('Escape and Назад take back the last line, back to the banner', async (page) => {
+  const seen = [await consoleText(page)];  // the console after each line
+  for (const line of ['20', 'x', '15']) {
+    await typeLine(page, line);
+    seen.push(await consoleText(page));
+  }
+  const back = page.getByRole('button', {name: 'Назад'});
+  for (const [take, left] of [['Escape', 2], ['button', 1], ['Escape', 0], ['Escape', 0]]) {
+    if (take === 'Escape') await page.keyboard.press('Escape'); else await back.click();
+    assert.equal(await consoleText(page), seen[left], `${take}, ${left} lines left`);
+  }
+  assert.ok(await back.isDisabled(), 'nothing to take back at the banner');
+  assert.equal(await activeId(page), 'line', 'a click on Назад leaves the focus in the input');
+
+  // At the result: the last question waits again, and its answer brings the result back.
+  const lines = inputLines('worked_run');
+  await paste(page, lines.slice(0, -1).join('\n') + '\n');
+  const waiting = await consoleText(page);
+  await typeLine(page, lines.at(-1));
+  const result = await consoleText(page);
+  await page.keyboard.press('Escape');
+  assert.equal(await consoleText(page), waiting);
+  assert.ok(!(await page.isVisible('#again')));
+  await typeLine(page, lines.at(-1));
+  assert.equal(await consoleText(page), result);
+});
+
+await check('↑ and ↓ bring back earlier lines for editing', async (page) => {
+  await typeLine(page, '20');
+  await typeLine(page, '15');
+  await page.keyboard.type('1');  // being typed, and kept while earlier lines are looked at
+  for (const [key, value] of [['ArrowUp', '15'], ['ArrowUp', '20'], ['ArrowUp', '20'],
+    ['ArrowDown', '15'], ['ArrowDown', '1'], ['ArrowDown', '1'], ['ArrowUp', '15']]) {
+    await page.keyboard.press(key);
+    assert.equal(await inputValue(page), value, `${key} to "${value}"`);
+    assert.equal(await page.textContent('#typed'), value, 'the line on the screen');
+  }
+  await page.keyboard.press('Backspace');
+  await typeLine(page, '2');
+  assert.deepEqual(await echoes(page), ['20\n', '15\n', '12\n']);
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await inputValue(page), '12');
+});
+
+await check('Tab moves the focus, and typing anywhere goes to the console', async (page) => {
+  await typeLine(page, '20');
+  await page.keyboard.press('Tab');
+  assert.equal(await activeId(page), 'back', 'Tab leaves the input');
+  await page.keyboard.type('1');  // on a button
+  assert.deepEqual([await activeId(page), await inputValue(page)], ['line', '1']);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.type('5');  // with the focus on nothing
+  assert.deepEqual([await activeId(page), await inputValue(page)], ['line', '15']);
+  await page.keyboard.press('Enter');
+  // A blank on a button presses it: here it takes back 15.
+  await page.focus('#back');
+  await page.keyboard.press(' ');
+  assert.deepEqual(await echoes(page), ['20\n']);
+  assert.equal(await inputValue(page), '');
+  await page.locator('#scroll').click();
+  assert.equal(await activeId(page), 'line', 'a click on the screen');
+});
+
+await check('pastes: at the result, inside a line, and one without data', async (page) => {
+  await paste(page, read('worked_run.in'));
+  assert.equal(await dialogue(page), read('worked_run.expected'));
+  await paste(page, '20\n15\n1');  // a new duel with these lines, and 1 being typed
+  assert.ok(!(await page.isVisible('#again')));
+  assert.deepEqual(await echoes(page), ['20\n', '15\n']);
+  assert.ok((await dialogue(page)).endsWith('\tИНТУИЦИЯ: '));
+  // Into the middle of a line: it sends what the paste ends, and the caret follows the paste.
+  await page.keyboard.type('8');
+  await page.keyboard.press('ArrowLeft');
+  await paste(page, '2\n3');
+  assert.deepEqual(await echoes(page), ['20\n', '15\n', '12\n']);
+  await page.keyboard.type('0');
+  assert.equal(await inputValue(page), '308');
+  // Lighthouse sends every input a paste event without data: it is not refused, and it is harmless.
+  const refused = await page.$eval('#line', (input) =>
+    !input.dispatchEvent(new ClipboardEvent('paste', {bubbles: true, cancelable: true})));
+  assert.equal(refused, false);
+  assert.deepEqual(await echoes(page), ['20\n', '15\n', '12\n']);
+});
+
+await check('a paste before the module has loaded is sent once it has', async (page) => {
+  await page.waitForFunction(() => 'duelcalcAsked' in window);
+  await paste(page, read('worked_run.in'));
+  assert.equal(await consoleText(page), '');
+  await page.evaluate(() => window.loadModule());
+  await shownDialogue(page);
+  assert.equal(await dialogue(page), read('worked_run.expected'));
+  assert.equal((await echoes(page)).length, inputLines('worked_run').length);
+}, {hold: true});
+
+// Pastes that grow the module's memory, each in a page of its own, must still show the whole
+// dialogue: one whose run writes more than the memory holds, and one whose lines take more.
+{
+  // A thousand rejected passes. The dialogue is late_rejection's with its rejected pass and the
+  // message after it repeated: each pass shows the same menus as the last one, which reaches the
+  // result.
+  const lines = inputLines('late_rejection');
+  const passes = 1000;
+  const rejection = '$ГОНИШЬ!!! НЕТ ТАКОГО ВАРИАНТА!! ПОПРОБУЙ ЕЩЕ РАЗ!!!$';
+  const [first, last] = read('late_rejection.expected').split(rejection);
+  const menus = last.slice(0, last.indexOf('\n_') + 1);
+  const pastes = [{
+    what: 'a long run',
+    input: [...lines.slice(0, 12), ...Array(passes).fill(lines.slice(12, 30)).flat(), ...lines.slice(30)],
+    expected: first + (rejection + menus).repeat(passes - 1) + rejection + last,
+  }, {
+    // A worked run, and after its result a line of 17 million characters, which goes nowhere.
+    what: 'long lines',
+    input: [...inputLines('worked_run'), 'x'.repeat(17e6)],
+    expected: read('worked_run.expected'),
+    echoed: inputLines('worked_run').length,
+  }];
+  for (const {what, input, expected, echoed = input.length} of pastes) {
+    await check(`a paste that grows the module's memory is shown whole: ${what}`, async (page) => {
+      const memory = () => page.evaluate(() => window.duelcalcModule.HEAPU8.length);
+      const before = await memory();
+      await paste(page, input.join('\n') + '\n');
+      assert.ok((await memory()) > before, 'the memory grew');
+      assert.equal(await dialogue(page), expected);
+      assert.equal((await echoes(page)).length, echoed);
+    }, {hold: false});
+  }
+}
+
+await check('the answer box is named by its question', async (page) => {
+  const name = () => page.getAttribute('#line', 'aria-label');
+  const lines = inputLines('worked_run');
+  for (const [sent, question] of [[[], 'СИЛА'], [['x'], 'СИЛА'], [['20', '15'], 'ИНТУИЦИЯ'],
+    [lines.slice(2, 12), 'ВЫБЕРЕТЕ ТИП СВОЕГО ОРУЖИЯ'], [['2'], 'ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА']]) {
+    for (const line of sent) await typeLine(page, line);
+    assert.equal(await name(), `Ответ: ${question}`);
+  }
+  await paste(page, lines.slice(13).join('\n') + '\n');
+  assert.equal(await name(), 'Новый поединок (Enter)');
+});
+
+await check('the guide Readme.txt on the page, over the console', async (page) => {
+  await typeLine(page, '20');
+  await page.keyboard.type('1');
+  const before = await consoleText(page);
+  await page.getByRole('button', {name: 'Readme.txt'}).click();
+  const guide = page.getByRole('dialog', {name: 'Readme.txt'});
+  assert.ok(await guide.isVisible());
+  assert.equal(await guide.locator('pre').textContent(), readFileSync(readmePath, 'utf8'));
+  await accessible(page, 'with the guide open');
+  await page.keyboard.press('Escape');  // closes the guide, and takes nothing back
+  assert.ok(!(await guide.isVisible()));
+  assert.equal(await consoleText(page), before);
+  assert.equal(await inputValue(page), '1');
+  await page.getByRole('button', {name: 'Readme.txt'}).click();
+  await guide.getByRole('button', {name: 'Закрыть'}).click();
+  assert.ok(!(await guide.isVisible()));
+  assert.equal(await consoleText(page), before);
+});
+
+// On a phone the text keeps a legible size and the lines wrap; the dialogue stays the same text.
+const rows = (page, chars) => page.evaluate((chars) => {
+  const range = document.createRange();
+  range.setStart(document.querySelector('#log .dialogue').firstChild, 0);
+  range.setEnd(document.querySelector('#log .dialogue').firstChild, chars);
+  return new Set(Array.from(range.getClientRects(), (rect) => rect.top)).size;
+}, chars);
+const fontSize = (page) =>
+  page.$eval('#screen', (screen) => parseFloat(getComputedStyle(screen).fontSize));
+const overflow = (page) => page.evaluate(() => {
+  const wider = (element) => element.scrollWidth - element.clientWidth;
+  return {page: wider(document.documentElement), screen: wider(document.getElementById('scroll'))};
+});
+
+await check('phone: a tap brings up the input, and the text is legible and wraps', async (page) => {
   await page.$eval('#line', (input) => input.blur());
   await page.tap('#screen');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'line');
-  const fit = await page.evaluate(() => {
-    const screen = document.getElementById('screen');
-    const ruler = document.getElementById('ruler');
-    return {
-      viewport: document.documentElement.clientWidth,
-      page: document.documentElement.scrollWidth,
-      right: screen.getBoundingClientRect().right,
-      columns: screen.clientWidth / (ruler.getBoundingClientRect().width / 10),
-      overflow: screen.scrollWidth - screen.clientWidth,
-    };
-  });
-  assert.ok(fit.page <= fit.viewport && fit.right <= fit.viewport, JSON.stringify(fit));
-  assert.ok(Math.floor(fit.columns) === 80 && fit.overflow <= 0, JSON.stringify(fit));
+  assert.equal(await activeId(page), 'line');
+  assert.ok((await fontSize(page)) >= 12, 'the font size');
+  assert.deepEqual(await overflow(page), {page: 0, screen: 0}, 'nothing wider than the screen');
+  assert.ok((await rows(page, 80)) > 1, 'the banner\'s line of 80 stars wraps');
   await typeLine(page, '20');
   assert.deepEqual(await echoes(page), ['20\n']);
-  await page.screenshot({path: join(dirname(screenshot), 'phone.png')});
+  assert.ok(read('worked_run.expected').startsWith(await dialogue(page)));
+  await page.screenshot({path: join(shots, 'phone.png')});
 }, {device: devices['Pixel 7']});
+
+await check('phone: turned at the result, the result stays in view', async (page) => {
+  await paste(page, read('worked_run.in'));
+  for (const viewport of [{width: 915, height: 412}, {width: 412, height: 915}]) {
+    await page.setViewportSize(viewport);
+    await nextFrame(page);
+    const seen = await page.evaluate(() => {
+      const report = document.querySelector('#log .report').getBoundingClientRect();
+      const cursor = document.getElementById('cursor').getBoundingClientRect();
+      const screen = document.getElementById('scroll').getBoundingClientRect();
+      const inside = (box) => box.top >= Math.max(0, screen.top) &&
+          box.bottom <= Math.min(innerHeight, screen.bottom);
+      return {report: inside(report), cursor: inside(cursor)};
+    });
+    assert.deepEqual(seen, {report: true, cursor: true}, JSON.stringify(viewport));
+  }
+}, {device: devices['Pixel 7']});
+
+// Browser zoom at 200% is twice the CSS pixel on half the width: the text must be twice its size.
+{
+  const sizes = [];
+  for (const [zoom, width, height] of [[1, 1280, 720], [2, 640, 360]]) {
+    await check(`zoom ${zoom * 100}%`, async (page) => {
+      const column = await page.$eval('#cursor', (cursor) => cursor.getBoundingClientRect().width);
+      sizes.push(column * zoom);
+      assert.deepEqual(await overflow(page), {page: 0, screen: 0}, 'the lines wrap');
+      if (sizes.length === 2) assert.ok(Math.abs(sizes[1] / sizes[0] - 2) < 0.01, String(sizes));
+    }, {device: {viewport: {width, height}, deviceScaleFactor: zoom}});
+  }
+}
+
+// With scroll bars shown, as Windows draws them: 80 columns fit beside one.
+await check('80 columns beside a scroll bar', async (page) => {
+  await paste(page, read('worked_run.in'));
+  const bar = await page.$eval('#scroll', (scroll) => scroll.offsetWidth - scroll.clientWidth);
+  assert.ok(bar > 0, 'a scroll bar is drawn');
+  assert.equal(await rows(page, 80), 1, 'the banner\'s line of 80 stars in one row');
+  await page.screenshot({path: join(shots, 'desktop-result.png')});
+}, {on: withScrollbars, device: {viewport: {width: 1280, height: 720}}});
+
+await check('phone 390 pixels wide, with scroll bars shown', async (page) => {
+  await paste(page, read('worked_run.in'));
+  assert.equal(await dialogue(page), read('worked_run.expected'));
+  await page.screenshot({path: join(shots, 'phone-result.png')});
+}, {on: withScrollbars, device: {...devices['Pixel 7'], viewport: {width: 390, height: 844}}});
 
 // The one file on a static web server works as it does from the disk.
 const server = createServer((request, response) => {
@@ -178,4 +441,5 @@ await check('from a web server', async (page) => {
 server.close();
 
 await browser.close();
+await withScrollbars.close();
 process.exit(failed ? 1 : 0);
