@@ -56,7 +56,7 @@
   let example = null;    // the worked example's 30 numbers
   let shown = null;      // the last valid setup's 30 numbers: the user's 15, then the enemy's
   const controls = [[], []];  // each side's 15 fields, in the order of the setup
-  const optionsOf = [[], []]; // for each side and item field, its options and their names
+  const optionsOf = [[], []]; // for each side and item field, its options' texts and names
 
   // --- The core's calls: a setup's 30 numbers go in and come out through module memory. ---
 
@@ -181,7 +181,7 @@
             for (const entry of group.entries) {
               const option = new Option(entry.name, String(entry.number));
               parent.append(option);
-              options[entry.number - field.lowest] = {option, name: entry.name};
+              options[entry.number - field.lowest] = {label: option.firstChild, name: entry.name};
             }
           }
           optionsOf[side][f] = options;
@@ -327,9 +327,9 @@
         next += options.length;
         const best = mine && side === 0 && Math.max(...mine) !== Math.min(...mine) ?
           Math.max(...mine) : null;
-        options.forEach(({option, name}, i) => {
-          const text = !mine ? name : `${mine[i] === best ? '★ ' : ''}${name} — ${mine[i]}%`;
-          if (option.text !== text) option.text = text;
+        options.forEach((entry, i) => {
+          const text = !mine ? entry.name : `${mine[i] === best ? '★ ' : ''}${entry.name} — ${mine[i]}%`;
+          if (entry.label.data !== text) entry.label.data = text;
         });
       }
     }

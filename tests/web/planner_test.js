@@ -414,7 +414,7 @@ await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px
       const own = Array.from(element.childNodes).some((n) => n.nodeType === 3 && n.textContent.trim());
       if (own && parseFloat(getComputedStyle(element).fontSize) < 16) small.push(element.tagName);
     }
-    const low = Array.from(document.querySelectorAll('#views button, #planner-view button, #planner-view input, #planner-view select'))
+    const low = Array.from(document.querySelectorAll('#top button, #planner-view button, #planner-view input, #planner-view select'))
         .filter((c) => c.getBoundingClientRect().height < 44).map((c) => c.id);
     const unlabelled = Array.from(planner.querySelectorAll('input, select'))
         .filter((c) => !c.labels.length || !c.labels[0].getBoundingClientRect().height).map((c) => c.id);
