@@ -56,6 +56,7 @@
   let example = null;    // the worked example's 30 numbers
   let shown = null;      // the last valid setup's 30 numbers: the user's 15, then the enemy's
   const controls = [[], []];  // each side's 15 fields, in the order of the setup
+  const faults = [[], []];    // and what is wrong with each, for the six numbers
   const optionsOf = [[], []]; // for each side and item field, its options' texts and names
 
   // --- The core's calls: a setup's 30 numbers go in and come out through module memory. ---
@@ -191,6 +192,7 @@
         fault.className = 'fault';
         fault.id = `${id}-fault`;
         control.setAttribute('aria-describedby', fault.id);
+        faults[side][f] = fault;
         control.addEventListener('input', changed);
         box.append(label, control, fault);
         (f < kFirstItem ? values : fieldset).append(box);
@@ -226,8 +228,9 @@
           return;
         }
         const read = readValue(control.value);
-        $(`${control.id}-fault`).textContent = read.fault ?? '';
-        control.setAttribute('aria-invalid', read.fault ? 'true' : 'false');
+        put(faults[side][f], read.fault ?? '');
+        const invalid = read.fault ? 'true' : 'false';
+        if (control.getAttribute('aria-invalid') !== invalid) control.setAttribute('aria-invalid', invalid);
         valid &&= !read.fault;
         numbers.push(read.value ?? 0);
       });
