@@ -373,6 +373,7 @@ await check('the last view and setup are remembered; a link comes first; reset f
   await page.click('#show-planner');
   await setField(page, 0, 0, '25');
   const changed = kExample.replace('v1/20,', 'v1/25,');
+  assert.equal(await fragment(page), `#${changed}`);  // kept by now, as the address is
   await page.close();
   let at = await open('');
   assert.ok(await visible(at, '#planner-view'));
