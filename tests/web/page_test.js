@@ -18,8 +18,8 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { createRequire } from 'node:module';
-import { chromium, devices } from 'playwright-core';
+import { devices } from 'playwright-core';
+import { exitStatus, expectAccessible, launch, report, watch } from './harness.js';
 
 const [pagePath, transcripts, readmePath, screenshot] = process.argv.slice(2);
 const url = pathToFileURL(pagePath).href;
@@ -27,16 +27,9 @@ const shots = dirname(screenshot);
 const read = (name) => readFileSync(join(transcripts, name), 'utf8');
 const inputLines = (name) => read(`${name}.in`).replace(/\n$/, '').split('\n');
 
-const launch = (options = {}) => chromium.launch({
-  executablePath: process.env.CHROMIUM,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-  ...options,
-});
 const browser = await launch();
 // Headless Chromium hides scroll bars unless told not to; where they show, they take room.
 const withScrollbars = await launch({ignoreDefaultArgs: ['--hide-scrollbars']});
-let failed = false;
 
 // Holds the modules back until the test calls window.loadModule(), or loads them at once; the
 // first one asked for, the console's, is window.duelcalcModule once loaded.
@@ -64,27 +57,15 @@ async function check(name, body, {address = url, device = {}, on = browser, hold
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   if (hold !== undefined) await context.addInitScript(holdModule, hold);
   // Nothing but the page itself may be loaded.
-  const requests = [];
-  context.on('request', (request) => {
-    if (request.url() !== address && !request.url().startsWith('data:')) requests.push(request.url());
-  });
+  const watched = watch(context, (requested) => requested === address || requested.startsWith('data:'));
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  try {
+  await report(name, async () => {
     await page.goto(address);
     if (!hold) await shownDialogue(page);
     await body(page);
-    assert.deepEqual(errors, [], 'errors on the page');
-    assert.deepEqual(requests, [], 'requests beyond the page');
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed = true;
-    console.log(`FAILED: ${name}\n${error.stack}`);
-  } finally {
-    await context.close();
-  }
+    watched.expectClean();
+  });
+  await context.close();
 }
 
 const shownDialogue = (page) =>
@@ -108,14 +89,6 @@ async function paste(page, text) {
 const nextFrame = (page) =>
   page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
-// axe-core, from npm beside the driver, finds nothing to report on the page as it stands.
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-async function accessible(page, when) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({path: axePath});
-  const violations = await page.evaluate(async () => (await axe.run()).violations.map(
-      (v) => `${v.id}: ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
-  assert.deepEqual(violations, [], `axe-core ${when}`);
-}
 
 // Each run: its transcript, whether it reaches the result, and whether a paste of all its lines
 // must bring the same console as typing them.
@@ -136,7 +109,7 @@ for (const run of runs) {
     if (run.unfinished) expected = expected.replace(/\n$/, '');
 
     let rendering = await dialogue(page);  // the console as a terminal would show it
-    if (run.name === 'worked_run') await accessible(page, 'at the start');
+    if (run.name === 'worked_run') await expectAccessible(page, 'at the start');
     for (const [number, line] of lines.entries()) {
       const before = await dialogue(page);
       await typeLine(page, line);
@@ -145,7 +118,7 @@ for (const run of runs) {
       rendering += line + '\n' + now.slice(before.length);
       if (run.name === 'worked_run' && number === 11) {  // the attributes typed
         await page.locator('#console').screenshot({path: join(shots, 'mid-duel.png')});
-        await accessible(page, 'mid-duel');
+        await expectAccessible(page, 'mid-duel');
       }
     }
     assert.equal(await dialogue(page), expected);
@@ -157,7 +130,7 @@ for (const run of runs) {
       // The report's line stands out, and it is the text of the dialogue.
       assert.match(await page.textContent('#log .report'), /^\s+ВЕРОЯТНОСТЬ ПОБЕДЫ: 52%\.\n$/);
       assert.equal(await page.$eval('#log .report', (span) => getComputedStyle(span).fontWeight), '700');
-      await accessible(page, 'at the result');
+      await expectAccessible(page, 'at the result');
       await page.screenshot({path: screenshot});
     }
     if (run.paste) {
@@ -346,7 +319,7 @@ await check('the guide Readme.txt on the page, over the console', async (page) =
   const guide = page.getByRole('dialog', {name: 'Readme.txt'});
   assert.ok(await guide.isVisible());
   assert.equal(await guide.locator('pre').textContent(), readFileSync(readmePath, 'utf8'));
-  await accessible(page, 'with the guide open');
+  await expectAccessible(page, 'with the guide open');
   await page.keyboard.press('Escape');  // closes the guide, and takes nothing back
   assert.ok(!(await guide.isVisible()));
   assert.equal(await consoleText(page), before);
@@ -442,4 +415,4 @@ server.close();
 
 await browser.close();
 await withScrollbars.close();
-process.exit(failed ? 1 : 0);
+process.exit(exitStatus());

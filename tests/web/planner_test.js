@@ -9,15 +9,14 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium, devices } from 'playwright-core';
+import { devices } from 'playwright-core';
+import { exitStatus, expectAccessible, launch, report, watch } from './harness.js';
 
 const [pagePath, transcripts, shots] = process.argv.slice(2);
 const fileUrl = pathToFileURL(pagePath).href;
 const read = (name) => readFileSync(join(transcripts, name), 'utf8');
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const kExample = 'v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11';
 // The items' lowest and highest numbers, weapon to earrings.
@@ -25,45 +24,27 @@ const kItemRanges = [[0, 41], [0, 20], [1, 12], [1, 7], [1, 4], [1, 10], [1, 8],
 const code = (user, enemy) => `v1/${user.join(',')}/${enemy.join(',')}`;
 const sides = (text) => text.slice(3).split('/').map((side) => side.split(',').map(Number));
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
-let failed = false;
+const browser = await launch();
 
 // A test in a fresh browser context (its own localStorage), on a page opened at `fragment`.
 async function check(name, body, {fragment = '', device = {}, address = fileUrl,
   permissions = []} = {}) {
   const context = await browser.newContext({...device, permissions});
-  const requests = [];
-  context.on('request', (request) => {
-    const url = request.url().split('#')[0];
-    if (url !== address && !url.startsWith('data:')) requests.push(request.url());
+  const watched = watch(context, (requested) => {
+    const url = requested.split('#')[0];
+    return url === address || url.startsWith('data:');
   });
-  const errors = [];
-  const watch = (page) => {
-    page.on('pageerror', (error) => errors.push(String(error)));
-    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  };
-  context.on('page', watch);
   const open = async (at = fragment) => {
     const page = await context.newPage();
     await page.goto(address + at);
     await page.waitForFunction(() => performance.getEntriesByName('planner-ready').length);
     return page;
   };
-  try {
+  await report(name, async () => {
     await body(await open(), open);
-    assert.deepEqual(errors, [], 'errors on the page');
-    assert.deepEqual(requests, [], 'requests beyond the page');
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed = true;
-    console.log(`FAILED: ${name}\n${error.stack}`);
-  } finally {
-    await context.close();
-  }
+    watched.expectClean();
+  });
+  await context.close();
 }
 
 const probability = (page) => page.$eval('#probability', (e) => e.textContent);
@@ -87,12 +68,6 @@ async function playInConsole(page) {
   return {percent: dialogue.match(/ВЕРОЯТНОСТЬ ПОБЕДЫ: (\d+)%\.\n/)?.[1] + '%', dialogue};
 }
 
-async function axe(page, when, context = 'html') {
-  if (!(await page.evaluate(() => typeof axe !== 'undefined'))) await page.addScriptTag({content: axeSource});
-  const found = await page.evaluate((context) => axe.run(context).then((r) => r.violations), context);
-  assert.deepEqual(found.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [],
-      `axe, ${when}`);
-}
 
 // A seeded generator, so that a failure comes back with the same setups.
 function random(seed) {
@@ -245,7 +220,7 @@ await check('the breakdown of the worked run', async (page) => {
 }, {fragment: `#${kExample}`});
 
 await check('fields that hold no valid number', async (page) => {
-  await axe(page, 'at the start');
+  await expectAccessible(page, 'at the start');
   const cases = [
     ['', 'Введите число.'], ['   ', 'Введите число.'], ['abc', 'Нужно целое число, только цифры.'],
     ['1.5', 'Нужно целое число, только цифры.'], ['12a', 'Нужно целое число, только цифры.'],
@@ -262,7 +237,7 @@ await check('fields that hold no valid number', async (page) => {
     assert.equal(await page.$$eval('#planner option', (all) => all.filter((o) => o.text.includes('%')).length), 0);
     assert.ok(!(await visible(page, '#breakdown')));
   }
-  await axe(page, 'with an invalid field');
+  await expectAccessible(page, 'with an invalid field');
   // The limits themselves, a sign and blanks around the number are valid.
   for (const [text, percent] of [['-32768', '52%'], ['32767', '52%'], [' +18 ', '52%'], ['\u221218', '52%']]) {
     await setField(page, 1, 3, text);
@@ -273,7 +248,7 @@ await check('fields that hold no valid number', async (page) => {
   await setField(page, 0, 5, '0');
   assert.equal(await fragment(page), `#${kExample.replace('30,10,17', '30,0,17')}`);
   assert.ok(!(await visible(page, '#example-note')));
-  await axe(page, 'after a change');
+  await expectAccessible(page, 'after a change');
 }, {fragment: `#${kExample}`});
 
 await check('malformed links: one message and the default form', async (page, open) => {
@@ -314,7 +289,7 @@ await check('malformed links: one message and the default form', async (page, op
   await at.evaluate(() => { location.hash = '#v1/1,2'; });
   await at.waitForFunction(() => !document.getElementById('link-fault').hidden);
   assert.equal(await formCode(at), kExample);
-  await axe(at, 'with a link\'s message');
+  await expectAccessible(at, 'with a link\'s message');
   await setField(at, 0, 0, '21');
   assert.ok(!(await visible(at, '#link-fault')));
 });
@@ -352,7 +327,7 @@ await check('from the console: the duel typed there opens in the planner', async
   }
   assert.equal(await page.$eval('#to-planner', (a) => a.getAttribute('href')), `#${kExample}`);
   assert.ok(await page.$eval('#to-planner', (a) => a.getBoundingClientRect().height >= 44));
-  await axe(page, 'the console\'s link to the planner', '#to-planner');
+  await expectAccessible(page, 'the console\'s link to the planner', '#to-planner');
   await page.screenshot({path: join(shots, 'console-to-planner.png')});
   await page.click('#to-planner');
   assert.ok(await visible(page, '#planner-view'));
@@ -430,7 +405,7 @@ await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px
   await page.screenshot({path: join(shots, 'planner-phone.png')});
   await page.setViewportSize({width: 390, height: 844});
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
-  await axe(page, 'on a phone');
+  await expectAccessible(page, 'on a phone');
 }, {fragment: `#${kExample}`, device: devices['Pixel 7']});
 
 // From a web server the button copies the whole link.
@@ -447,4 +422,4 @@ await check('from a web server: the link is copied', async (page) => {
 server.close();
 
 await browser.close();
-process.exit(failed ? 1 : 0);
+process.exit(exitStatus());
