@@ -114,6 +114,7 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
       err.raw.flush();
       return kUsageError;
     case Options::Action::kDuel:
+    case Options::Action::kBatch:
       break;
   }
   return 0;

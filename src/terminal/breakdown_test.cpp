@@ -1,0 +1,5 @@
+#include "terminal/breakdown.h"
+
+#include <gtest/gtest.h>
+
+TEST(Breakdown, Placeholder) {}
