@@ -151,8 +151,8 @@ class Batch {
 
   void Answer() {
     const LinkReading reading = ReadSetupLink(line_.Part());
-    std::optional<Evaluation> evaluation;
-    if (reading.fault == LinkFault::kNone) evaluation = EvaluateSetup(reading.setup);
+    const std::optional<Evaluation> evaluation =
+        reading.fault == LinkFault::kNone ? EvaluateSetup(reading.setup) : std::nullopt;
     if (!evaluation) {
       Put("\n");
       Report(reading);

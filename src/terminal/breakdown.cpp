@@ -219,6 +219,10 @@ Text AdditionName(const Addition& addition) {
 }
 
 char* WriteNumber(char* first, double number) {
+  // A whole percentage, as every probability is, the short way.
+  if (number >= 0 && number < 1000 && number == static_cast<int>(number)) {
+    return std::to_chars(first, first + kNumberRoom, static_cast<int>(number)).ptr;
+  }
   const auto [end, error] = std::to_chars(first, first + kNumberRoom, number);
   return error == std::errc() ? end : first;
 }
