@@ -31,7 +31,8 @@ inline DuelSetup RandomSetup(std::mt19937& random) {
 /// not show one after its first pass.
 inline std::string DialogueResult(const DuelSetup& setup) {
   std::string typed;
-  for (std::int16_t number : AnswersFor(setup).all()) typed += std::to_string(number) + "\n";
+  const DialogueAnswers answers = AnswersFor(setup);  // all() is a view into it
+  for (std::int16_t number : answers.all()) typed += std::to_string(number) + "\n";
   std::istringstream in(typed);
   std::ostringstream out;
   std::ostringstream err;

@@ -143,7 +143,8 @@ TEST(EvaluateSetup, DecisionsWithoutAQuotient) {
 
 TEST(AnswersFor, TheQuestionnairesOrderWithClassAndTypeAnswers) {
   std::string typed;
-  for (std::int16_t number : AnswersFor(kExampleSetup).all()) typed += std::to_string(number) + " ";
+  const DialogueAnswers example = AnswersFor(kExampleSetup);  // all() is a view into it
+  for (std::int16_t number : example.all()) typed += std::to_string(number) + " ";
   // Attributes; sword 17 (class 2), axe 36 (class 4); light armour 10 (type 1), heavy 20
   // (type 2); then helmet, shield, boots, gloves, ring, amulet, earrings, user before enemy.
   EXPECT_EQ(typed,
@@ -152,7 +153,8 @@ TEST(AnswersFor, TheQuestionnairesOrderWithClassAndTypeAnswers) {
   DuelSetup none = kExampleSetup;
   none.Y.equipment.weapon = 0;
   none.E.equipment.armor = 0;
-  const auto answers = AnswersFor(none).all();
+  const DialogueAnswers none_answers = AnswersFor(none);
+  const auto answers = none_answers.all();
   EXPECT_EQ(std::vector<std::int16_t>(answers.begin() + 12, answers.begin() + 18),
             (std::vector<std::int16_t>{5, 4, 36, 1, 10, 3}));
 }
