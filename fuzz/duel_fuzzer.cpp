@@ -1,12 +1,18 @@
-// libFuzzer target: whole runs of the dialogue on arbitrary input bytes, and the same bytes read
-// as a command line.
+// libFuzzer target: whole runs of the dialogue on arbitrary input bytes, the same bytes read as
+// a batch of setups, and as a command line.
 //
-// Each input is run three times. The first run writes to memory and must end as a run can end
+// The dialogue runs three times. The first run writes to memory and must end as a run can end
 // with a working output: with the result and no notice, or with the end of input and its notice.
-// The second does the same in UTF-8, which must say the same thing. The third gets an output that
+// A run that writes more than kMostDialogue bytes is cut there, as an output that fails, and must
+// end so; the other two runs are left out for it, as they would only say the same at length. The
+// second run does the same in UTF-8, which must say the same thing. The third gets an output that
 // fails part way, at a point picked from the input, and must end with status 2 and the output
-// notice. Then the input's lines are the arguments of a command line, which must be answered as
-// the options allow.
+// notice.
+//
+// As a batch, every line that is no comment must get one line of output; each valid setup the
+// dialogue's own percentage for the same answers typed in, each other line an empty line and one
+// line on standard error. Then the input's lines are the arguments of a command line, which must
+// be answered as the options allow.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +24,10 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
+#include "dialogue/setup_link.h"
 #include "limited_output.h"
+#include "setup_runs.h"
+#include "terminal/batch.h"
 #include "terminal/command_line.h"
 #include "terminal/options.h"
 #include "terminal/utf8_output.h"
@@ -27,6 +36,10 @@ namespace duelcalc {
 namespace {
 
 constexpr Text kLastLine = " 2003 *****************************************\n"_text;
+
+/// For the target's own checks, which are not what the fuzzer explores: with no coverage
+/// instrumentation, they cost what they would cost in a plain build.
+#define DUELCALC_CHECK __attribute__((no_sanitize("coverage")))
 
 /// Stops the run as a crash, which the fuzzer reports with the input.
 void Require(bool condition) {
@@ -42,7 +55,7 @@ std::string InUtf8(Text text) {
 }
 
 /// The number of characters in `utf8`, which must be well formed.
-std::size_t Utf8Characters(std::string_view utf8) {
+DUELCALC_CHECK std::size_t Utf8Characters(std::string_view utf8) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < utf8.size(); ++characters) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -56,14 +69,49 @@ std::size_t Utf8Characters(std::string_view utf8) {
   return characters;
 }
 
+/// Enough dialogue for some 15 passes; a run that writes more goes on doing the same.
+constexpr std::size_t kMostDialogue = 64 * 1024;
+
+/// Keeps what is written up to a limit; past it, fails as a full output does.
+class CappedOutput : public std::streambuf {
+ public:
+  explicit CappedOutput(std::size_t limit) : limit_(limit) {}
+  const std::string& text() const { return text_; }
+  bool overrun() const { return overrun_; }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const auto size = static_cast<std::size_t>(n);
+    const std::size_t taken = std::min(size, limit_ - text_.size());
+    text_.append(s, taken);
+    overrun_ = overrun_ || taken < size;
+    return static_cast<std::streamsize>(taken);
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  std::size_t limit_;
+  std::string text_;
+  bool overrun_ = false;
+};
+
 void RunDialogue(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
 
   std::istringstream in(input);
-  std::ostringstream out;
+  CappedOutput capped(kMostDialogue);
+  std::ostream out(&capped);
   std::ostringstream err;
   const ExitStatus status = RunDuel(in, out, err);
-  const std::string dialogue = out.str();
+  if (capped.overrun()) {
+    Require(status == ExitStatus::kOutputFailed && err.str() == kOutputFailedNotice);
+    return;
+  }
+  const std::string& dialogue = capped.text();
   if (status == ExitStatus::kResultShown) {
     Require(dialogue.ends_with(kLastLine) && err.str().empty());
   } else {
@@ -94,6 +142,75 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   std::ostringstream notice;
   Require(RunDuel(again, failing, notice) == ExitStatus::kOutputFailed);
   Require(notice.str() == kOutputFailedNotice);
+}
+
+/// The input's lines, as a batch reads them: cut at each LF, a last line without one included,
+/// one CR before the line end dropped.
+DUELCALC_CHECK std::vector<std::string_view> Lines(std::string_view input) {
+  std::vector<std::string_view> lines;
+  while (!input.empty()) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    std::string_view line = input.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    input.remove_prefix(std::min(end + 1, input.size()));
+  }
+  return lines;
+}
+
+DUELCALC_CHECK bool IsComment(std::string_view line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (std::ranges::all_of(line, blank)) return true;
+  return line[0] == '#' && (line.size() == 1 || blank(line[1]));
+}
+
+void RunBatchOf(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunBatch(in, out, err, BatchOutput::kPercent);
+
+  std::istringstream results(out.str());
+  std::istringstream messages(err.str());
+  std::string result;
+  std::string message;
+  std::size_t number = 0;
+  bool invalid = false;
+  for (const std::string_view line : Lines(input)) {
+    ++number;
+    if (IsComment(line)) continue;
+    Require(static_cast<bool>(std::getline(results, result)));
+    // Only what follows the first "#" counts, and of that no more than the batch keeps, which
+    // must tell the same as the whole.
+    const std::size_t hash = line.find('#');
+    const std::string_view part = hash == std::string_view::npos ? line : line.substr(hash);
+    const LinkReading reading = ReadSetupLink(part);
+    if (part.size() > kLongestPart) {
+      const LinkReading kept = ReadSetupLink(part.substr(0, kLongestPart));
+      Require(reading.fault != LinkFault::kNone && kept.fault == reading.fault &&
+              kept.side == reading.side && kept.field == reading.field);
+    }
+    if (reading.fault == LinkFault::kNone) {
+      Require(result == DialogueResult(reading.setup));
+      // The format has one way to write each setup, but for a 0 that may be written -0.
+      std::string code = SetupCode(reading.setup);
+      std::string given(part.substr(part.starts_with('#') ? 1 : 0));
+      for (std::size_t at;
+           (at = given.find("-0")) != std::string::npos &&
+           (at + 2 == given.size() || given[at + 2] == ',' || given[at + 2] == '/');) {
+        given.erase(at, 1);
+      }
+      Require(given == code);
+    } else {
+      invalid = true;
+      Require(result.empty() && std::getline(messages, message));
+      Require(message.starts_with("duelcalc: ") &&
+              message.find(" " + std::to_string(number) + ": ") != std::string::npos);
+    }
+  }
+  Require(!std::getline(results, result) && !std::getline(messages, message));
+  Require(status == (invalid ? kDataError : 0));
 }
 
 void RunCommandLine(const std::uint8_t* data, std::size_t size) {
@@ -133,6 +250,7 @@ void RunCommandLine(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   duelcalc::RunDialogue(data, size);
+  duelcalc::RunBatchOf(data, size);
   duelcalc::RunCommandLine(data, size);
   return 0;
 }
