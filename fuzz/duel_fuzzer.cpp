@@ -1,13 +1,12 @@
 // libFuzzer target: whole runs of the dialogue on arbitrary input bytes, the same bytes read as
 // a batch of setups, and as a command line.
 //
-// The dialogue runs three times. The first run writes to memory and must end as a run can end
-// with a working output: with the result and no notice, or with the end of input and its notice.
-// A run that writes more than kMostDialogue bytes is cut there, as an output that fails, and must
-// end so; the other two runs are left out for it, as they would only say the same at length. The
-// second run does the same in UTF-8, which must say the same thing. The third gets an output that
-// fails part way, at a point picked from the input, and must end with status 2 and the output
-// notice.
+// The dialogue runs twice. The first run writes to memory, both as it is and in UTF-8, and must
+// end as a run can end with a working output: with the result and no notice, or with the end of
+// input and its notice; in UTF-8 it must say the same thing. A run that writes more than
+// kMostDialogue bytes is cut there, as an output that fails, and must end so; the second run is
+// left out for it, as it would only say the same at length. The second gets an output that fails
+// part way, at a point picked from the input, and must end with status 2 and the output notice.
 //
 // As a batch, every line that is no comment must get one line of output; each valid setup the
 // dialogue's own percentage for the same answers typed in, each other line an empty line and one
@@ -99,49 +98,91 @@ class CappedOutput : public std::streambuf {
   bool overrun_ = false;
 };
 
-void RunDialogue(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
+/// Reads the input's bytes where they lie.
+class InputBytes : public std::streambuf {
+ public:
+  InputBytes(const std::uint8_t* data, std::size_t size) {
+    // Only read: nothing is ever put back.
+    char* const bytes = const_cast<char*>(reinterpret_cast<const char*>(data));
+    setg(bytes, bytes, bytes + size);
+  }
+};
 
-  std::istringstream in(input);
+/// Passes what is written on to two buffers; the first says how much was taken.
+class Tee : public std::streambuf {
+ public:
+  Tee(std::streambuf& first, std::streambuf& second) : first_(first), second_(second) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::streamsize taken = first_.sputn(s, n);
+    second_.sputn(s, taken);
+    return taken;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+  int sync() override {
+    second_.pubsync();
+    return first_.pubsync();
+  }
+
+ private:
+  std::streambuf& first_;
+  std::streambuf& second_;
+};
+
+void RunDialogue(const std::uint8_t* data, std::size_t size) {
+  // The run writes each text both as it is and through a converter to UTF-8, as a run in UTF-8
+  // would write it. The converters are kept from one input to the next, as the texts they keep
+  // converted are the same.
+  static std::stringbuf out_utf8;
+  static std::stringbuf err_utf8;
+  out_utf8.str({});
+  err_utf8.str({});
+  static Utf8Output out_converter(out_utf8);
+  static Utf8Output err_converter(err_utf8);
+  InputBytes input(data, size);
+  std::istream in(&input);
   CappedOutput capped(kMostDialogue);
-  std::ostream out(&capped);
-  std::ostringstream err;
+  Tee out_both(capped, out_converter);
+  std::ostream out(&out_both);
+  std::stringbuf notice;
+  Tee err_both(notice, err_converter);
+  std::ostream err(&err_both);
   const ExitStatus status = RunDuel(in, out, err);
   if (capped.overrun()) {
-    Require(status == ExitStatus::kOutputFailed && err.str() == kOutputFailedNotice);
+    Require(status == ExitStatus::kOutputFailed && notice.str() == kOutputFailedNotice);
     return;
   }
   const std::string& dialogue = capped.text();
   if (status == ExitStatus::kResultShown) {
-    Require(dialogue.ends_with(kLastLine) && err.str().empty());
+    Require(dialogue.ends_with(kLastLine) && notice.str().empty());
   } else {
     Require(status == ExitStatus::kInputEnded);
-    Require(dialogue.ends_with('\n') && err.str() == kInputEndedNotice);
+    Require(dialogue.ends_with('\n') && notice.str() == kInputEndedNotice);
   }
 
-  // In UTF-8: the same run, character for character.
-  std::istringstream in_utf8(input);
-  std::ostringstream out_utf8;
-  std::ostringstream err_utf8;
-  Utf8Output out_converter(*out_utf8.rdbuf());
-  Utf8Output err_converter(*err_utf8.rdbuf());
-  std::ostream out_stream(&out_converter);
-  std::ostream err_stream(&err_converter);
-  Require(RunDuel(in_utf8, out_stream, err_stream) == status);
-  Require(out_utf8.str().ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
-  Require(Utf8Characters(out_utf8.str()) == dialogue.size());
+  // In UTF-8, the same dialogue, character for character.
+  const std::string utf8 = out_utf8.str();
+  Require(utf8.ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
+  Require(Utf8Characters(utf8) == dialogue.size());
   static const std::string kUtf8InputEndedNotice = InUtf8(kInputEndedNotice);
   Require(err_utf8.str() == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
 
   // The first byte picks how much of the dialogue gets through, the length how it fails.
   const std::size_t accepted = size == 0 ? 0 : dialogue.size() * data[0] / 256;
   const auto failure = size % 2 == 0 ? LimitedOutput::kOnWrite : LimitedOutput::kOnFlush;
-  std::istringstream again(input);
+  InputBytes again(data, size);
+  std::istream in_again(&again);
   LimitedOutput limited(accepted, failure);
   std::ostream failing(&limited);
-  std::ostringstream notice;
-  Require(RunDuel(again, failing, notice) == ExitStatus::kOutputFailed);
-  Require(notice.str() == kOutputFailedNotice);
+  std::stringbuf failed;
+  std::ostream failed_notice(&failed);
+  Require(RunDuel(in_again, failing, failed_notice) == ExitStatus::kOutputFailed);
+  Require(failed.str() == kOutputFailedNotice);
 }
 
 /// The input's lines, as a batch reads them: cut at each LF, a last line without one included,
@@ -165,8 +206,9 @@ DUELCALC_CHECK bool IsComment(std::string_view line) {
 }
 
 void RunBatchOf(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  std::istringstream in(input);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  InputBytes bytes(data, size);
+  std::istream in(&bytes);
   std::ostringstream out;
   std::ostringstream err;
   const int status = RunBatch(in, out, err, BatchOutput::kPercent);
@@ -224,7 +266,7 @@ void RunCommandLine(const std::uint8_t* data, std::size_t size) {
   for (const std::string& line : lines) arguments.push_back(line.c_str());
 
   const Options options = ParseOptions(arguments);
-  if (options.action == Options::Action::kDuel) return;
+  if (options.action == Options::Action::kDuel || options.action == Options::Action::kBatch) return;
   std::ostringstream out;
   std::ostringstream err;
   const int status = AnswerCommandLine(options, {out, out}, {err, err});

@@ -21,7 +21,9 @@
 namespace duelcalc {
 namespace {
 
-constexpr std::size_t kBlock = 64 * 1024;
+// Large enough that reading and writing cost little next to the evaluation, and small enough that
+// a batch takes its blocks from the allocator's pools, not from pages of its own.
+constexpr std::size_t kBlock = 32 * 1024;
 
 constexpr Text kProgram = "duelcalc: строка "_text;
 constexpr std::array<Text, 2> kWhose = {" своего бойца"_text, " врага"_text};
