@@ -71,12 +71,18 @@ DUELCALC_CHECK std::size_t Utf8Characters(std::string_view utf8) {
 /// Enough dialogue for some 15 passes; a run that writes more goes on doing the same.
 constexpr std::size_t kMostDialogue = 64 * 1024;
 
-/// Keeps what is written up to a limit; past it, fails as a full output does.
+/// Keeps what is written in a text of its own, up to a limit; past it, fails as a full output
+/// does. The text keeps its room from one input to the next.
 class CappedOutput : public std::streambuf {
  public:
   explicit CappedOutput(std::size_t limit) : limit_(limit) {}
   const std::string& text() const { return text_; }
   bool overrun() const { return overrun_; }
+  /// Empty again, for the next input, with the room it had.
+  void Clear() {
+    text_.clear();
+    overrun_ = false;
+  }
 
  protected:
   std::streamsize xsputn(const char* s, std::streamsize n) override {
@@ -136,17 +142,20 @@ class Tee : public std::streambuf {
 
 void RunDialogue(const std::uint8_t* data, std::size_t size) {
   // The run writes each text both as it is and through a converter to UTF-8, as a run in UTF-8
-  // would write it. The converters are kept from one input to the next, as the texts they keep
-  // converted are the same.
-  static std::stringbuf out_utf8;
-  static std::stringbuf err_utf8;
-  out_utf8.str({});
-  err_utf8.str({});
+  // would write it.
+  // The buffers, and the converters with the texts they keep converted, are kept from one input to
+  // the next.
+  static CappedOutput capped(kMostDialogue);
+  static CappedOutput out_utf8(std::string::npos);
+  static CappedOutput err_utf8(std::string::npos);
   static Utf8Output out_converter(out_utf8);
   static Utf8Output err_converter(err_utf8);
+  for (CappedOutput* output : {&capped, &out_utf8, &err_utf8}) output->Clear();
+  const std::string& dialogue = capped.text();
+  const std::string& utf8 = out_utf8.text();
+  const std::string& utf8_notice = err_utf8.text();
   InputBytes input(data, size);
   std::istream in(&input);
-  CappedOutput capped(kMostDialogue);
   Tee out_both(capped, out_converter);
   std::ostream out(&out_both);
   std::stringbuf notice;
@@ -157,7 +166,6 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
     Require(status == ExitStatus::kOutputFailed && notice.str() == kOutputFailedNotice);
     return;
   }
-  const std::string& dialogue = capped.text();
   if (status == ExitStatus::kResultShown) {
     Require(dialogue.ends_with(kLastLine) && notice.str().empty());
   } else {
@@ -166,11 +174,10 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   }
 
   // In UTF-8, the same dialogue, character for character.
-  const std::string utf8 = out_utf8.str();
   Require(utf8.ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
   Require(Utf8Characters(utf8) == dialogue.size());
   static const std::string kUtf8InputEndedNotice = InUtf8(kInputEndedNotice);
-  Require(err_utf8.str() == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
+  Require(utf8_notice == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
 
   // The first byte picks how much of the dialogue gets through, the length how it fails.
   const std::size_t accepted = size == 0 ? 0 : dialogue.size() * data[0] / 256;
