@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,8 +37,9 @@ namespace {
 
 constexpr Text kLastLine = " 2003 *****************************************\n"_text;
 
-/// For the target's own checks, which are not what the fuzzer explores: with no coverage
-/// instrumentation, they cost what they would cost in a plain build.
+/// For the target's own code and checks, which are not what the fuzzer explores: with no
+/// coverage instrumentation, they cost what they would cost in a plain build. What they call in
+/// the program keeps its own.
 #define DUELCALC_CHECK __attribute__((no_sanitize("coverage")))
 
 /// Stops the run as a crash, which the fuzzer reports with the input.
@@ -71,36 +73,36 @@ DUELCALC_CHECK std::size_t Utf8Characters(std::string_view utf8) {
 /// Enough dialogue for some 15 passes; a run that writes more goes on doing the same.
 constexpr std::size_t kMostDialogue = 64 * 1024;
 
-/// Keeps what is written in a text of its own, up to a limit; past it, fails as a full output
-/// does. The text keeps its room from one input to the next.
+/// Keeps what is written, up to a limit; past it, fails as a full output does.
 class CappedOutput : public std::streambuf {
  public:
-  explicit CappedOutput(std::size_t limit) : limit_(limit) {}
-  const std::string& text() const { return text_; }
+  explicit CappedOutput(std::size_t limit) : text_(limit) {}
+  std::string_view text() const { return {text_.data(), size_}; }
   bool overrun() const { return overrun_; }
-  /// Empty again, for the next input, with the room it had.
+  /// Empty again, for the next input.
   void Clear() {
-    text_.clear();
+    size_ = 0;
     overrun_ = false;
   }
 
  protected:
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
+  DUELCALC_CHECK std::streamsize xsputn(const char* s, std::streamsize n) override {
     const auto size = static_cast<std::size_t>(n);
-    const std::size_t taken = std::min(size, limit_ - text_.size());
-    text_.append(s, taken);
+    const std::size_t taken = std::min(size, text_.size() - size_);
+    std::memcpy(text_.data() + size_, s, taken);
+    size_ += taken;
     overrun_ = overrun_ || taken < size;
     return static_cast<std::streamsize>(taken);
   }
-  int_type overflow(int_type c) override {
+  DUELCALC_CHECK int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     const char byte = traits_type::to_char_type(c);
     return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
   }
 
  private:
-  std::size_t limit_;
-  std::string text_;
+  std::vector<char> text_;
+  std::size_t size_ = 0;
   bool overrun_ = false;
 };
 
@@ -140,20 +142,17 @@ class Tee : public std::streambuf {
   std::streambuf& second_;
 };
 
-void RunDialogue(const std::uint8_t* data, std::size_t size) {
+DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   // The run writes each text both as it is and through a converter to UTF-8, as a run in UTF-8
   // would write it.
   // The buffers, and the converters with the texts they keep converted, are kept from one input to
   // the next.
   static CappedOutput capped(kMostDialogue);
-  static CappedOutput out_utf8(std::string::npos);
-  static CappedOutput err_utf8(std::string::npos);
+  static CappedOutput out_utf8(3 * kMostDialogue);  // UTF-8 takes up to 3 bytes a character
+  static CappedOutput err_utf8(3 * kMostDialogue);
   static Utf8Output out_converter(out_utf8);
   static Utf8Output err_converter(err_utf8);
   for (CappedOutput* output : {&capped, &out_utf8, &err_utf8}) output->Clear();
-  const std::string& dialogue = capped.text();
-  const std::string& utf8 = out_utf8.text();
-  const std::string& utf8_notice = err_utf8.text();
   InputBytes input(data, size);
   std::istream in(&input);
   Tee out_both(capped, out_converter);
@@ -162,6 +161,9 @@ void RunDialogue(const std::uint8_t* data, std::size_t size) {
   Tee err_both(notice, err_converter);
   std::ostream err(&err_both);
   const ExitStatus status = RunDuel(in, out, err);
+  const std::string_view dialogue = capped.text();
+  const std::string_view utf8 = out_utf8.text();
+  const std::string_view utf8_notice = err_utf8.text();
   if (capped.overrun()) {
     Require(status == ExitStatus::kOutputFailed && notice.str() == kOutputFailedNotice);
     return;
@@ -212,7 +214,7 @@ DUELCALC_CHECK bool IsComment(std::string_view line) {
   return line[0] == '#' && (line.size() == 1 || blank(line[1]));
 }
 
-void RunBatchOf(const std::uint8_t* data, std::size_t size) {
+DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   InputBytes bytes(data, size);
   std::istream in(&bytes);
@@ -262,7 +264,7 @@ void RunBatchOf(const std::uint8_t* data, std::size_t size) {
   Require(status == (invalid ? kDataError : 0));
 }
 
-void RunCommandLine(const std::uint8_t* data, std::size_t size) {
+DUELCALC_CHECK void RunCommandLine(const std::uint8_t* data, std::size_t size) {
   // One argument a line, as a shell would pass them; NUL ends an argument as in C.
   std::vector<std::string> lines;
   std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
