@@ -8,10 +8,12 @@
 // left out for it, as it would only say the same at length. The second gets an output that fails
 // part way, at a point picked from the input, and must end with status 2 and the output notice.
 //
-// As a batch, every line that is no comment must get one line of output; each valid setup the
-// dialogue's own percentage for the same answers typed in, each other line an empty line and one
-// line on standard error. Then the input's lines are the arguments of a command line, which must
-// be answered as the options allow.
+// A run that shows the result must explain it. As a batch, every line that is no comment must get
+// one line of output; each valid setup the dialogue's own percentage for the same answers typed
+// in, each other line an empty line and one line on standard error; for an input of odd length
+// the batch writes breakdowns, each valid line a JSON object that begins with the percentage. Then
+// the input's lines are the arguments of a command line, which must be answered as the options
+// allow.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@
 #include "limited_output.h"
 #include "setup_runs.h"
 #include "terminal/batch.h"
+#include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/options.h"
 #include "terminal/utf8_output.h"
@@ -160,7 +163,8 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   std::stringbuf notice;
   Tee err_both(notice, err_converter);
   std::ostream err(&err_both);
-  const ExitStatus status = RunDuel(in, out, err);
+  DuelSetup answered;
+  const ExitStatus status = RunDuel(in, out, err, &answered);
   const std::string_view dialogue = capped.text();
   const std::string_view utf8 = out_utf8.text();
   const std::string_view utf8_notice = err_utf8.text();
@@ -170,6 +174,10 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   }
   if (status == ExitStatus::kResultShown) {
     Require(dialogue.ends_with(kLastLine) && notice.str().empty());
+    // Its breakdown, from the answers it was reached with.
+    std::ostringstream explained;
+    Require(Explain(answered, explained, explained) == ExitStatus::kResultShown);
+    Require(explained.str().ends_with("\n"));
   } else {
     Require(status == ExitStatus::kInputEnded);
     Require(dialogue.ends_with('\n') && notice.str() == kInputEndedNotice);
@@ -214,13 +222,24 @@ DUELCALC_CHECK bool IsComment(std::string_view line) {
   return line[0] == '#' && (line.size() == 1 || blank(line[1]));
 }
 
+/// The percentage a batch line gives: the line itself, or in a JSON object its first number.
+DUELCALC_CHECK std::string_view PercentIn(std::string_view line, BatchOutput output) {
+  if (output == BatchOutput::kPercent || line.empty()) return line;
+  constexpr std::string_view kStart = "{\"probability\":";
+  Require(line.starts_with(kStart) && line.ends_with('}'));
+  line.remove_prefix(kStart.size());
+  return line.substr(0, line.find(','));
+}
+
 DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   InputBytes bytes(data, size);
   std::istream in(&bytes);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunBatch(in, out, err, BatchOutput::kPercent);
+  // An input of odd length is read for the breakdown, each valid line a JSON object.
+  const BatchOutput output = size % 2 == 0 ? BatchOutput::kPercent : BatchOutput::kJson;
+  const int status = RunBatch(in, out, err, output);
 
   std::istringstream results(out.str());
   std::istringstream messages(err.str());
@@ -232,6 +251,7 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
     ++number;
     if (IsComment(line)) continue;
     Require(static_cast<bool>(std::getline(results, result)));
+    const std::string_view percent = PercentIn(result, output);
     // Only what follows the first "#" counts, and of that no more than the batch keeps, which
     // must tell the same as the whole.
     const std::size_t hash = line.find('#');
@@ -243,7 +263,7 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
               kept.side == reading.side && kept.field == reading.field);
     }
     if (reading.fault == LinkFault::kNone) {
-      Require(result == DialogueResult(reading.setup));
+      Require(percent == DialogueResult(reading.setup));
       // The format has one way to write each setup, but for a 0 that may be written -0.
       std::string code = SetupCode(reading.setup);
       std::string given(part.substr(part.starts_with('#') ? 1 : 0));
