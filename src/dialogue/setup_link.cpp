@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 namespace duelcalc {
 namespace {
@@ -34,8 +36,12 @@ constexpr std::uint64_t Bytes(std::uint8_t byte) {
 /// byte beyond them counts as a NUL.
 constexpr std::uint64_t WordOf(const char* bytes, std::size_t size) {
   std::uint64_t word = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  if (size == 8 && std::endian::native == std::endian::little && !std::is_constant_evaluated()) {
+    std::memcpy(&word, bytes, 8);  // one load
+  } else {
+    for (std::size_t i = 0; i < size; ++i) {
+      word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    }
   }
   return word ^ Bytes('0');
 }
