@@ -1,16 +1,24 @@
-// libFuzzer target: whole runs of the dialogue on arbitrary input bytes, and the same bytes read
-// as a command line.
+// libFuzzer target: whole runs of the dialogue on arbitrary input bytes, the same bytes read as
+// a batch of setups, and as a command line.
 //
-// Each input is run three times. The first run writes to memory and must end as a run can end
-// with a working output: with the result and no notice, or with the end of input and its notice.
-// The second does the same in UTF-8, which must say the same thing. The third gets an output that
-// fails part way, at a point picked from the input, and must end with status 2 and the output
-// notice. Then the input's lines are the arguments of a command line, which must be answered as
-// the options allow.
+// The dialogue runs twice. The first run writes to memory, both as it is and in UTF-8, and must
+// end as a run can end with a working output: with the result and no notice, or with the end of
+// input and its notice; in UTF-8 it must say the same thing. A run that writes more than
+// kMostDialogue bytes is cut there, as an output that fails, and must end so; the second run is
+// left out for it, as it would only say the same at length. The second gets an output that fails
+// part way, at a point picked from the input, and must end with status 2 and the output notice.
+//
+// A run that shows the result must explain it. As a batch, every line that is no comment must get
+// one line of output; each valid setup the dialogue's own percentage for the same answers typed
+// in, each other line an empty line and one line on standard error; for an input of odd length
+// the batch writes breakdowns, each valid line a JSON object that begins with the percentage. Then
+// the input's lines are the arguments of a command line, which must be answered as the options
+// allow.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,7 +26,11 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
+#include "dialogue/setup_link.h"
 #include "limited_output.h"
+#include "setup_runs.h"
+#include "terminal/batch.h"
+#include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/options.h"
 #include "terminal/utf8_output.h"
@@ -27,6 +39,11 @@ namespace duelcalc {
 namespace {
 
 constexpr Text kLastLine = " 2003 *****************************************\n"_text;
+
+/// For the target's own code and checks, which are not what the fuzzer explores: with no
+/// coverage instrumentation, they cost what they would cost in a plain build. What they call in
+/// the program keeps its own.
+#define DUELCALC_CHECK __attribute__((no_sanitize("coverage")))
 
 /// Stops the run as a crash, which the fuzzer reports with the input.
 void Require(bool condition) {
@@ -42,7 +59,7 @@ std::string InUtf8(Text text) {
 }
 
 /// The number of characters in `utf8`, which must be well formed.
-std::size_t Utf8Characters(std::string_view utf8) {
+DUELCALC_CHECK std::size_t Utf8Characters(std::string_view utf8) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < utf8.size(); ++characters) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -56,47 +73,218 @@ std::size_t Utf8Characters(std::string_view utf8) {
   return characters;
 }
 
-void RunDialogue(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
+/// Enough dialogue for some 15 passes; a run that writes more goes on doing the same.
+constexpr std::size_t kMostDialogue = 64 * 1024;
 
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const ExitStatus status = RunDuel(in, out, err);
-  const std::string dialogue = out.str();
-  if (status == ExitStatus::kResultShown) {
-    Require(dialogue.ends_with(kLastLine) && err.str().empty());
-  } else {
-    Require(status == ExitStatus::kInputEnded);
-    Require(dialogue.ends_with('\n') && err.str() == kInputEndedNotice);
+/// Keeps what is written, up to a limit; past it, fails as a full output does.
+class CappedOutput : public std::streambuf {
+ public:
+  explicit CappedOutput(std::size_t limit) : text_(limit) {}
+  std::string_view text() const { return {text_.data(), size_}; }
+  bool overrun() const { return overrun_; }
+  /// Empty again, for the next input.
+  void Clear() {
+    size_ = 0;
+    overrun_ = false;
   }
 
-  // In UTF-8: the same run, character for character.
-  std::istringstream in_utf8(input);
-  std::ostringstream out_utf8;
-  std::ostringstream err_utf8;
-  Utf8Output out_converter(*out_utf8.rdbuf());
-  Utf8Output err_converter(*err_utf8.rdbuf());
-  std::ostream out_stream(&out_converter);
-  std::ostream err_stream(&err_converter);
-  Require(RunDuel(in_utf8, out_stream, err_stream) == status);
-  Require(out_utf8.str().ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
-  Require(Utf8Characters(out_utf8.str()) == dialogue.size());
+ protected:
+  DUELCALC_CHECK std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const auto size = static_cast<std::size_t>(n);
+    const std::size_t taken = std::min(size, text_.size() - size_);
+    std::memcpy(text_.data() + size_, s, taken);
+    size_ += taken;
+    overrun_ = overrun_ || taken < size;
+    return static_cast<std::streamsize>(taken);
+  }
+  DUELCALC_CHECK int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  std::vector<char> text_;
+  std::size_t size_ = 0;
+  bool overrun_ = false;
+};
+
+/// Reads the input's bytes where they lie.
+class InputBytes : public std::streambuf {
+ public:
+  InputBytes(const std::uint8_t* data, std::size_t size) {
+    // Only read: nothing is ever put back.
+    char* const bytes = const_cast<char*>(reinterpret_cast<const char*>(data));
+    setg(bytes, bytes, bytes + size);
+  }
+};
+
+/// Passes what is written on to two buffers; the first says how much was taken.
+class Tee : public std::streambuf {
+ public:
+  Tee(std::streambuf& first, std::streambuf& second) : first_(first), second_(second) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::streamsize taken = first_.sputn(s, n);
+    second_.sputn(s, taken);
+    return taken;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+  int sync() override {
+    second_.pubsync();
+    return first_.pubsync();
+  }
+
+ private:
+  std::streambuf& first_;
+  std::streambuf& second_;
+};
+
+DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
+  // The run writes each text both as it is and through a converter to UTF-8, as a run in UTF-8
+  // would write it.
+  // The buffers, and the converters with the texts they keep converted, are kept from one input to
+  // the next.
+  static CappedOutput capped(kMostDialogue);
+  static CappedOutput out_utf8(3 * kMostDialogue);  // UTF-8 takes up to 3 bytes a character
+  static CappedOutput err_utf8(3 * kMostDialogue);
+  static Utf8Output out_converter(out_utf8);
+  static Utf8Output err_converter(err_utf8);
+  for (CappedOutput* output : {&capped, &out_utf8, &err_utf8}) output->Clear();
+  InputBytes input(data, size);
+  std::istream in(&input);
+  Tee out_both(capped, out_converter);
+  std::ostream out(&out_both);
+  std::stringbuf notice;
+  Tee err_both(notice, err_converter);
+  std::ostream err(&err_both);
+  DuelSetup answered;
+  const ExitStatus status = RunDuel(in, out, err, &answered);
+  const std::string_view dialogue = capped.text();
+  const std::string_view utf8 = out_utf8.text();
+  const std::string_view utf8_notice = err_utf8.text();
+  if (capped.overrun()) {
+    Require(status == ExitStatus::kOutputFailed && notice.str() == kOutputFailedNotice);
+    return;
+  }
+  if (status == ExitStatus::kResultShown) {
+    Require(dialogue.ends_with(kLastLine) && notice.str().empty());
+    // Its breakdown, from the answers it was reached with.
+    std::ostringstream explained;
+    Require(Explain(answered, explained, explained) == ExitStatus::kResultShown);
+    Require(explained.str().ends_with("\n"));
+  } else {
+    Require(status == ExitStatus::kInputEnded);
+    Require(dialogue.ends_with('\n') && notice.str() == kInputEndedNotice);
+  }
+
+  // In UTF-8, the same dialogue, character for character.
+  Require(utf8.ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
+  Require(Utf8Characters(utf8) == dialogue.size());
   static const std::string kUtf8InputEndedNotice = InUtf8(kInputEndedNotice);
-  Require(err_utf8.str() == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
+  Require(utf8_notice == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
 
   // The first byte picks how much of the dialogue gets through, the length how it fails.
   const std::size_t accepted = size == 0 ? 0 : dialogue.size() * data[0] / 256;
   const auto failure = size % 2 == 0 ? LimitedOutput::kOnWrite : LimitedOutput::kOnFlush;
-  std::istringstream again(input);
+  InputBytes again(data, size);
+  std::istream in_again(&again);
   LimitedOutput limited(accepted, failure);
   std::ostream failing(&limited);
-  std::ostringstream notice;
-  Require(RunDuel(again, failing, notice) == ExitStatus::kOutputFailed);
-  Require(notice.str() == kOutputFailedNotice);
+  std::stringbuf failed;
+  std::ostream failed_notice(&failed);
+  Require(RunDuel(in_again, failing, failed_notice) == ExitStatus::kOutputFailed);
+  Require(failed.str() == kOutputFailedNotice);
 }
 
-void RunCommandLine(const std::uint8_t* data, std::size_t size) {
+/// The input's lines, as a batch reads them: cut at each LF, a last line without one included,
+/// one CR before the line end dropped.
+DUELCALC_CHECK std::vector<std::string_view> Lines(std::string_view input) {
+  std::vector<std::string_view> lines;
+  while (!input.empty()) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    std::string_view line = input.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    input.remove_prefix(std::min(end + 1, input.size()));
+  }
+  return lines;
+}
+
+DUELCALC_CHECK bool IsComment(std::string_view line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (std::ranges::all_of(line, blank)) return true;
+  return line[0] == '#' && (line.size() == 1 || blank(line[1]));
+}
+
+/// The percentage a batch line gives: the line itself, or in a JSON object its first number.
+DUELCALC_CHECK std::string_view PercentIn(std::string_view line, BatchOutput output) {
+  if (output == BatchOutput::kPercent || line.empty()) return line;
+  constexpr std::string_view kStart = "{\"probability\":";
+  Require(line.starts_with(kStart) && line.ends_with('}'));
+  line.remove_prefix(kStart.size());
+  return line.substr(0, line.find(','));
+}
+
+DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  InputBytes bytes(data, size);
+  std::istream in(&bytes);
+  std::ostringstream out;
+  std::ostringstream err;
+  // An input of odd length is read for the breakdown, each valid line a JSON object.
+  const BatchOutput output = size % 2 == 0 ? BatchOutput::kPercent : BatchOutput::kJson;
+  const int status = RunBatch(in, out, err, output);
+
+  std::istringstream results(out.str());
+  std::istringstream messages(err.str());
+  std::string result;
+  std::string message;
+  std::size_t number = 0;
+  bool invalid = false;
+  for (const std::string_view line : Lines(input)) {
+    ++number;
+    if (IsComment(line)) continue;
+    Require(static_cast<bool>(std::getline(results, result)));
+    const std::string_view percent = PercentIn(result, output);
+    // Only what follows the first "#" counts, and of that no more than the batch keeps, which
+    // must tell the same as the whole.
+    const std::size_t hash = line.find('#');
+    const std::string_view part = hash == std::string_view::npos ? line : line.substr(hash);
+    const LinkReading reading = ReadSetupLink(part);
+    if (part.size() > kLongestPart) {
+      const LinkReading kept = ReadSetupLink(part.substr(0, kLongestPart));
+      Require(reading.fault != LinkFault::kNone && kept.fault == reading.fault &&
+              kept.side == reading.side && kept.field == reading.field);
+    }
+    if (reading.fault == LinkFault::kNone) {
+      Require(percent == DialogueResult(reading.setup));
+      // The format has one way to write each setup, but for a 0 that may be written -0.
+      std::string code = SetupCode(reading.setup);
+      std::string given(part.substr(part.starts_with('#') ? 1 : 0));
+      for (std::size_t at;
+           (at = given.find("-0")) != std::string::npos &&
+           (at + 2 == given.size() || given[at + 2] == ',' || given[at + 2] == '/');) {
+        given.erase(at, 1);
+      }
+      Require(given == code);
+    } else {
+      invalid = true;
+      Require(result.empty() && std::getline(messages, message));
+      Require(message.starts_with("duelcalc: ") &&
+              message.find(" " + std::to_string(number) + ": ") != std::string::npos);
+    }
+  }
+  Require(!std::getline(results, result) && !std::getline(messages, message));
+  Require(status == (invalid ? kDataError : 0));
+}
+
+DUELCALC_CHECK void RunCommandLine(const std::uint8_t* data, std::size_t size) {
   // One argument a line, as a shell would pass them; NUL ends an argument as in C.
   std::vector<std::string> lines;
   std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
@@ -107,7 +295,7 @@ void RunCommandLine(const std::uint8_t* data, std::size_t size) {
   for (const std::string& line : lines) arguments.push_back(line.c_str());
 
   const Options options = ParseOptions(arguments);
-  if (options.action == Options::Action::kDuel) return;
+  if (options.action == Options::Action::kDuel || options.action == Options::Action::kBatch) return;
   std::ostringstream out;
   std::ostringstream err;
   const int status = AnswerCommandLine(options, {out, out}, {err, err});
@@ -133,6 +321,7 @@ void RunCommandLine(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   duelcalc::RunDialogue(data, size);
+  duelcalc::RunBatchOf(data, size);
   duelcalc::RunCommandLine(data, size);
   return 0;
 }

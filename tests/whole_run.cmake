@@ -1,7 +1,7 @@
 # One run of the built program: answers from a file, the dialogue into a file, checked byte for
 # byte.
 #
-#   cmake -DPROGRAM=<program> [-DEMULATOR=<runner of the program>] [-DARGS=<its arguments>]
+#   cmake -DPROGRAM=<program> [-DEMULATOR=<runner of the program>] [-DARGS=<its arguments, by blanks>]
 #         [-DENCODING=<cp1251|utf-8>] -DINPUT=<answers> -DEXPECTED=<dialogue in UTF-8>
 #         -DSTATUS=<exit status> -DICONV=<iconv> -DWORK=<scratch folder> -P whole_run.cmake
 #
@@ -18,6 +18,8 @@ endforeach()
 if(NOT DEFINED ENCODING)
   set(ENCODING cp1251)
 endif()
+
+separate_arguments(ARGS UNIX_COMMAND "${ARGS}")
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

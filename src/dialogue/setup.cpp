@@ -1,7 +1,5 @@
 #include "dialogue/setup.h"
 
-#include <limits>
-
 #include "dialogue/bonus_stage.h"
 #include "dialogue/questionnaire.h"
 #include "equipment/armour.h"
@@ -79,16 +77,6 @@ constinit const std::array<SetupField, kSetupFields> kSetupOrder = {{
     Worn("АМУЛЕТ"_text, &Equipment::amylet, kAmulets),
     Worn("СЕРЬГИ"_text, &Equipment::sergi, kEarrings),
 }};
-
-std::int16_t SetupField::lowest() const {
-  if (category == nullptr) return std::numeric_limits<std::int16_t>::min();
-  return category->none == NoItem::kZero ? 0 : 1;
-}
-
-std::int16_t SetupField::highest() const {
-  if (category == nullptr) return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(category->items.size());
-}
 
 // weapon, armor, hat, shield, shoes, gloves, ring, amylet, sergi
 constinit const DuelSetup kExampleSetup = {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -46,8 +47,14 @@ struct SetupField {
     return value != nullptr ? contestant.fighter.*value : contestant.equipment.*item;
   }
   /// The numbers that name an entry, or every 16-bit value for an attribute.
-  std::int16_t lowest() const;
-  std::int16_t highest() const;
+  std::int16_t lowest() const {
+    if (category == nullptr) return std::numeric_limits<std::int16_t>::min();
+    return category->none == NoItem::kZero ? 0 : 1;
+  }
+  std::int16_t highest() const {
+    if (category == nullptr) return std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(category->items.size());
+  }
 };
 
 inline constexpr std::size_t kSetupFields = 15;

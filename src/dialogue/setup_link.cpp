@@ -1,6 +1,10 @@
 #include "dialogue/setup_link.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 namespace duelcalc {
 namespace {
@@ -19,9 +23,49 @@ constexpr std::array<Text, 9> kFaultTexts = {
     "такого номера нет в меню"_text,
 };
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
+// A number is read a word at a time: its first eight bytes, the first in the lowest byte, each
+// less '0' (an exclusive or, for digits). Where its digits end and what they are worth then come
+// with no branch for each digit, which would be mispredicted at the end of nearly every number,
+// as the lengths of the numbers in a setup vary.
+
+constexpr std::uint64_t Bytes(std::uint8_t byte) {
+  return 0x0101010101010101u * byte;
 }
+
+/// The first `size` bytes (up to 8) of `bytes`, less '0' each, the first in the lowest byte; a
+/// byte beyond them counts as a NUL.
+constexpr std::uint64_t WordOf(const char* bytes, std::size_t size) {
+  std::uint64_t word = 0;
+  if (size == 8 && std::endian::native == std::endian::little && !std::is_constant_evaluated()) {
+    std::memcpy(&word, bytes, 8);  // one load
+  } else {
+    for (std::size_t i = 0; i < size; ++i) {
+      word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    }
+  }
+  return word ^ Bytes('0');
+}
+
+/// How many digits the word begins with, up to 8.
+constexpr std::size_t Digits(std::uint64_t word) {
+  // Of each byte, the high bit set where it is no digit: above 9, less '0'.
+  const std::uint64_t non_digits = (((word & Bytes(0x7F)) + Bytes(0x7F - 9)) | word) & Bytes(0x80);
+  return non_digits == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(non_digits) / 8);
+}
+
+/// The value of the first 1 to 7 digits of a word: moved up to its top, as if after leading
+/// zeros, then summed in pairs, fours and eights.
+constexpr std::int32_t ValueOf(std::uint64_t word, std::size_t digits) {
+  word <<= 8 * (8 - digits);
+  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFu;
+  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFu;
+  word = (word * 10000 + (word >> 32)) & 0xFFFFFFFFu;
+  return static_cast<std::int32_t>(word);
+}
+
+static_assert(Digits(WordOf("32767,1", 7)) == 5 && ValueOf(WordOf("32767,1", 7), 5) == 32767);
+static_assert(Digits(WordOf("7", 1)) == 1 && ValueOf(WordOf("7", 1), 1) == 7);
+static_assert(Digits(WordOf("123456789", 8)) == 8 && Digits(WordOf("-1", 2)) == 0);
 
 class Reader {
  public:
@@ -83,22 +127,22 @@ class Reader {
   bool Number(const SetupField& field, std::int16_t& target) {
     const std::size_t start = at_;
     const bool negative = at_ < text_.size() && text_[at_] == '-';
-    if (negative) ++at_;
-    if (at_ == text_.size() || !IsDigit(text_[at_])) {
+    at_ += negative ? 1 : 0;
+    const std::uint64_t word =
+        WordOf(text_.data() + at_, std::min<std::size_t>(8, text_.size() - at_));
+    const std::size_t digits = Digits(word);
+    if (digits == 0) {
       Fail(!negative && (at_ == text_.size() || text_[at_] == '/') ? LinkFault::kTooFew
                                                                    : LinkFault::kNotANumber);
       return false;
     }
-    if (text_[at_] == '0' && at_ + 1 < text_.size() && IsDigit(text_[at_ + 1])) {
+    if ((word & 0xFF) == 0 && digits > 1) {
       Fail(LinkFault::kLeadingZero, start);
       return false;
     }
-    // Beyond 32768 the exact value no longer matters: it is out of every range.
-    constexpr std::int32_t kBeyond = 32769;
-    std::int32_t magnitude = 0;
-    for (; at_ < text_.size() && IsDigit(text_[at_]); ++at_) {
-      if (magnitude < kBeyond) magnitude = magnitude * 10 + (text_[at_] - '0');
-    }
+    // From 6 digits on, the exact value no longer matters: it is out of every range.
+    const std::int32_t magnitude = ValueOf(word, std::min<std::size_t>(digits, 6));
+    at_ += digits;
     const std::int32_t value = negative ? -magnitude : magnitude;
     if (value < field.lowest() || value > field.highest()) {
       Fail(field.category == nullptr ? LinkFault::kOutOfRange : LinkFault::kNotOnMenu, start);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ios>
 
 #ifdef _WIN32
 #include <io.h>
@@ -48,8 +49,15 @@ FdInputBuf::int_type FdInputBuf::underflow() {
       setg(block_.data(), block_.data(), block_.data() + got);
       return traits_type::to_int_type(*gptr());
     }
-    // A read error counts as the end of input: nothing more can come from there.
-    if (got == 0 || !TryAgain(fd_, Waiting::kForInput)) ended_ = true;
+    if (got == 0) {
+      ended_ = true;
+    } else if (!TryAgain(fd_, Waiting::kForInput)) {
+      // Nothing more can come from there.
+      ended_ = true;
+      if (on_error_ == OnReadError::kThrow) {
+        throw std::ios_base::failure(std::strerror(errno));
+      }
+    }
   }
   return traits_type::eof();
 }

@@ -4,6 +4,9 @@
 #include <span>
 
 #include "dialogue/duel.h"
+#include "dialogue/setup.h"
+#include "terminal/batch.h"
+#include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/encoding.h"
 #include "terminal/fd_streambuf.h"
@@ -50,13 +53,23 @@ int main(int argc, char** argv) {
   const PlatformConsole platform(out_encoding);
   static StandardStream out(1, out_encoding);
   static StandardStream err(2, err_encoding);
+  if (options.action == Options::Action::kBatch) {
+    static FdInputBuf input(0, FdInputBuf::OnReadError::kThrow);
+    std::istream in(&input);
+    return RunBatch(in, out.destination().raw, err.text(),
+                    options.explain ? BatchOutput::kJson : BatchOutput::kPercent);
+  }
   if (!dialogue) {
     return AnswerCommandLine(options, out.destination(), err.destination());
   }
 
   static FdInputBuf input(0);
   std::istream in(&input);
-  const ExitStatus status = RunDuel(in, out.text(), err.text());
+  DuelSetup answered;
+  ExitStatus status = RunDuel(in, out.text(), err.text(), options.explain ? &answered : nullptr);
+  if (options.explain && status == ExitStatus::kResultShown) {
+    status = Explain(answered, out.text(), err.text());
+  }
   if (platform.OwnsWindow()) {
     // The window closes with the program: keep the dialogue on the screen until it is read.
     WriteClosingPrompt(out.text());

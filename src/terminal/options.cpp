@@ -37,6 +37,7 @@ Options ParseOptions(std::span<const char* const> arguments) {
   Options options;
   bool help = false;
   bool version = false;
+  bool batch = false;
   const auto fail = [&options](Options::Fault fault, std::string_view argument) {
     options.action = Options::Action::kUsageError;
     options.fault = fault;
@@ -49,6 +50,10 @@ Options ParseOptions(std::span<const char* const> arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
+    } else if (argument == "--batch") {
+      batch = true;
+    } else if (argument == "--explain") {
+      options.explain = true;
     } else if (argument.starts_with(kEncodingOption)) {
       std::string_view value = argument.substr(kEncodingOption.size());
       if (value.empty()) {
@@ -69,6 +74,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
     options.action = Options::Action::kHelp;
   } else if (version) {
     options.action = Options::Action::kVersion;
+  } else if (batch) {
+    options.action = Options::Action::kBatch;
   }
   return options;
 }

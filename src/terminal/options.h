@@ -2,6 +2,8 @@
 //
 //   duelcalc                     the dialogue
 //   duelcalc --encoding=utf-8    the dialogue in UTF-8, wherever it goes
+//   duelcalc --explain           the dialogue, and after its result where the result comes from
+//   duelcalc --batch [--explain] one setup a line of input, one result a line of output
 //   duelcalc --help | --version
 #ifndef DUELCALC_TERMINAL_OPTIONS_H_
 #define DUELCALC_TERMINAL_OPTIONS_H_
@@ -19,17 +21,19 @@ namespace duelcalc {
 inline constexpr int kUsageError = 64;
 
 struct Options {
-  enum class Action : std::uint8_t { kDuel, kHelp, kVersion, kUsageError };
+  enum class Action : std::uint8_t { kDuel, kBatch, kHelp, kVersion, kUsageError };
   enum class Fault : std::uint8_t { kNone, kUnknownArgument, kUnknownEncoding, kNoEncoding };
 
   Action action = Action::kDuel;
   std::optional<Encoding> encoding;  ///< set by --encoding; otherwise the terminal decides
+  bool explain = false;              ///< --explain: the reason for each result too
   Fault fault = Fault::kNone;        ///< why the command line makes no sense
   std::string_view argument;         ///< the argument at fault, or the encoding name
 };
 
 /// Reads the arguments after the program's name. The first argument that makes no sense decides;
-/// otherwise --help goes before --version, and the last --encoding counts.
+/// otherwise --help goes before --version, which goes before --batch, and the last --encoding
+/// counts.
 Options ParseOptions(std::span<const char* const> arguments);
 
 }  // namespace duelcalc

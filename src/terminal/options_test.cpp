@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace duelcalc {
@@ -29,6 +30,10 @@ TEST(ParseOptions, ReadsTheCommandLine) {
       {{"--help"}, Action::kHelp, std::nullopt},
       {{"--version", "--help"}, Action::kHelp, std::nullopt},
       {{"--version", "--encoding=utf-8"}, Action::kVersion, kUtf8},
+      {{"--batch"}, Action::kBatch, std::nullopt},
+      {{"--explain", "--batch", "--encoding=cp1251"}, Action::kBatch, kWindows1251},
+      {{"--batch", "--version"}, Action::kVersion, std::nullopt},
+      {{"--explain"}, Action::kDuel, std::nullopt},
 
       {{"--bogus"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--bogus"},
       {{"answers.txt"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "answers.txt"},
@@ -46,6 +51,7 @@ TEST(ParseOptions, ReadsTheCommandLine) {
       {{"--encoding"}, Action::kUsageError, std::nullopt, Fault::kNoEncoding, "--encoding"},
       {{"--encoding", ""}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
       {{"--x", "--y"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--x"},
+      {{"--batch=1"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--batch=1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -53,6 +59,7 @@ TEST(ParseOptions, ReadsTheCommandLine) {
     EXPECT_EQ(options.action, c.action);
     EXPECT_EQ(options.fault, c.fault);
     EXPECT_EQ(options.argument, c.argument);
+    EXPECT_EQ(options.explain, std::ranges::count(c.arguments, std::string_view("--explain")) > 0);
     if (c.action != Action::kUsageError) {
       EXPECT_EQ(options.encoding, c.encoding);
     }
