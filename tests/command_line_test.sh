@@ -91,17 +91,22 @@ check worked_run_in_utf8 LANG=C utf-8/utf-8 0 "~ВЕРОЯТНОСТЬ ПОБЕ�
 # Setups a line, and the breakdown of a result.
 worked=v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11
 no_axe=${worked/,36,/,42,}
-check batch 0 "52$nl" "" --batch <<<"$worked"
-check batch_of_a_link 0 "52$nl" "" --batch <<<"https://example.org/duelcalc.html#$worked"
-check batch_with_an_invalid_line 65 "52$nl$nl" \
-  "duelcalc: строка 3: ОРУЖИЕ врага: такого номера нет в меню$nl" \
+check batch LANG=C cp1251/cp1251 0 "52$nl" "" --batch <<<"$worked"
+check batch_of_a_link LANG=C cp1251/cp1251 0 "52$nl" "" --batch \
+  <<<"https://example.org/duelcalc.html#$worked"
+invalid="duelcalc: строка 3: ОРУЖИЕ врага: такого номера нет в меню$nl"
+check batch_with_an_invalid_line LANG=C cp1251/cp1251 65 "52$nl$nl" "$invalid" \
   --batch <<<"$worked$nl# the same, with weapon 42$nl$no_axe"
-check batch_explained 0 '~{"probability":52,"decision":"quotient","quotient":1.253041386604309,' \
-  "" --batch --explain <<<"$worked"
+check batch_with_an_invalid_line_in_a_utf8_locale LANG=C.UTF-8 $words/$words 65 "52$nl$nl" \
+  "$invalid" --batch <<<"$worked$nl# the same, with weapon 42$nl$no_axe"
+check batch_explained LANG=C utf-8/utf-8 0 \
+  '~{"probability":52,"decision":"quotient","quotient":1.253041386604309,' "" --batch --explain \
+  <<<"$worked"
 if ((${#run[@]} == 1)); then  # a directory for input, as the system gives it
-  check batch_of_a_directory 1 "" "$notice" --batch </
+  check batch_of_a_directory LANG=C cp1251/cp1251 1 "" "$notice" --batch </
 fi
-check explained 0 "~ОТНОШЕНИЕ ОЧКОВ 51.5 / 41.1 = 1.2530: БОЛЬШЕ 1.2 И НЕ БОЛЬШЕ 1.4, ЭТО 52%." "" \
+check explained LANG=C.UTF-8 cp1251/$words 0 \
+  "~ОТНОШЕНИЕ ОЧКОВ 51.5 / 41.1 = 1.2530: БОЛЬШЕ 1.2 И НЕ БОЛЬШЕ 1.4, ЭТО 52%." "" \
   --explain <"$transcripts/worked_run.in"
 
 ((failures == 0)) || { echo "$failures failed"; exit 1; }
