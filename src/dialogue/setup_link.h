@@ -3,7 +3,8 @@
 //   v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11
 //
 // "v1/", the user's 15 numbers, "/", the enemy's 15, each list in the order of kSetupOrder and
-// separated by commas. A number is decimal: an optional "-", then digits without leading zeros.
+// separated by commas. A number is decimal: an optional "-", then digits without leading zeros
+// ("-0" is 0 too; SetupCode writes "0").
 // Nothing else may stand in it, not even a blank. In a link, all up to its first "#" is the
 // page's address and does not count.
 #ifndef DUELCALC_DIALOGUE_SETUP_LINK_H_

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <exception>
+#include <ios>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -103,7 +103,7 @@ class Batch {
   int Run() {
     try {
       if (!ReadAll()) return OutputFailed();
-    } catch (const std::exception&) {
+    } catch (const std::ios_base::failure&) {  // the input could not be read
       if (!Send()) return OutputFailed();
       Notice(kInputEndedNotice);
       return static_cast<int>(ExitStatus::kInputEnded);

@@ -270,6 +270,7 @@
   // lines, and the lines of the duel shown, once it has its result.
   globalThis.duelcalcConsole = {
     loaded,
+    encode,
     play(sent) {
       newDuel();
       send(sent);

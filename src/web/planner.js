@@ -46,10 +46,7 @@
 
   // The core's texts are Windows-1251, as the dialogue's; so are the lines typed in the console.
   const decoder = new TextDecoder('windows-1251');
-  const bytes = new Map();
-  Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
-      .forEach((c, i) => bytes.set(c, i));
-  const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?? 0x3f);
+  const {encode} = duelcalcConsole;
 
   let core = null;       // the module, once loaded
   let catalogue = null;  // {fields, sources, faults}, from the core
@@ -69,7 +66,9 @@
     return Array.from(core.HEAP16.subarray(at, at + 2 * kFields));
   }
   function writeText(data) {
-    core.HEAPU8.set(data, core._duelcalc_text(data.length));
+    // The call may grow the module's memory, which leaves an earlier view of it empty.
+    const at = core._duelcalc_text(data.length);
+    core.HEAPU8.set(data, at);
   }
 
   function evaluate(numbers) {
@@ -344,9 +343,13 @@
     if (shown && !views.planner.hidden) history.replaceState(null, '', `#${codeOf(shown)}`);
   }
 
+  const toConsole = $('to-console');
+
   function update() {
     const numbers = formSetup();
     const result = numbers && evaluate(numbers);
+    // The console plays only a setup that the form shows.
+    toConsole.disabled = !result;
     if (!result) {
       probability.textContent = '—';
       resultNote.textContent = 'Исправьте отмеченные поля: пока они неверны, результата нет.';
@@ -461,7 +464,7 @@
   });
 
   // The console plays the setup's answers as typed lines, classes and types included.
-  $('to-console').addEventListener('click', () => {
+  toConsole.addEventListener('click', () => {
     if (!shown) return;
     const typed = dialogueAnswers(shown);
     show('console');

@@ -236,6 +236,7 @@ await check('fields that hold no valid number', async (page) => {
     assert.equal(await fragment(page), `#${kExample}`, 'the link keeps the last valid setup');
     assert.equal(await page.$$eval('#planner option', (all) => all.filter((o) => o.text.includes('%')).length), 0);
     assert.ok(!(await visible(page, '#breakdown')));
+    assert.ok(await page.isDisabled('#to-console'), 'the console plays only what the form shows');
   }
   await expectAccessible(page, 'with an invalid field');
   // The limits themselves, a sign and blanks around the number are valid.
@@ -381,6 +382,17 @@ await check('opened from a file: the code alone is copied, and a pasted one open
   assert.equal(await page.$eval('#link-fault', (e) => e.textContent), 'Не открылось: чисел меньше 15 (ваш боец, ЛОВКОСТЬ).');
   assert.equal(await formCode(page), other, 'a code that is no setup leaves the form as it is');
 }, {fragment: `#${kExample}`, permissions: ['clipboard-read', 'clipboard-write']});
+
+// A code too large for the module's memory as it stands: the memory grows, and the code is read.
+await check('a code that grows the module\'s memory', async (page) => {
+  await page.$eval('#code', (field, code) => { field.value = code; }, `${kExample},${'1'.repeat(24e6)}`);
+  await page.click('#open');
+  assert.match(await page.$eval('#link-fault', (e) => e.textContent), /^Не открылось: /);
+  await page.$eval('#code', (field, code) => { field.value = `${'9'.repeat(24e6)}#${code}`; },
+      kExample.replace('v1/20,', 'v1/40,'));
+  await page.click('#open');
+  assert.equal(await formCode(page), kExample.replace('v1/20,', 'v1/40,'));
+}, {fragment: `#${kExample}`});
 
 await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px controls', async (page) => {
   const sizes = await page.evaluate(() => {
