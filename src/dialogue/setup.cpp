@@ -37,10 +37,6 @@ constexpr std::array<Text, kSourceCount> kSourceNames = {
     "ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
 };
 
-constexpr std::array<const Category*, kSourceCount> kSourceCategories = {
-    &kEarrings, &kAmulets, &kRings, &kGloves, &kBoots, &kShields, &kHelmets, &kWeapons, &kArmours,
-};
-
 /// The row of a class or type menu that leads to an item: the one whose list shows it, or the
 /// none row for 0. A number on no list gets the first list, whose bonus then rejects it as the
 /// dialogue would.
@@ -104,7 +100,10 @@ Text SourceName(Source source) {
 }
 
 const Category* CategoryOf(Source source) {
-  return kSourceCategories[static_cast<std::size_t>(source)];
+  for (const SetupField& field : kSetupOrder) {
+    if (field.category != nullptr && field.category->source == source) return field.category;
+  }
+  return nullptr;
 }
 
 namespace {

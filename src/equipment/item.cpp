@@ -20,8 +20,8 @@ bool ApplyBonus(const Category& category, Side side, std::int16_t& number, std::
   return true;
 }
 
-Text ItemName(const Item& item) {
-  Text name = item.line;
+Text NameOnMenu(Text line) {
+  Text name = line;
   name.remove_prefix(std::min(name.size(), name.find('\t') + 1));
   if (name.ends_with(".\n")) name.remove_suffix(2);
   return name;

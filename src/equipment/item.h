@@ -135,9 +135,9 @@ struct ForAnswer {
 [[nodiscard]] bool ApplyBonus(const Category& category, Side side, std::int16_t& number,
                               std::int16_t weapon, double& score, Additions* log = nullptr);
 
-/// An item's name as its menu line gives it: "17-\tМЕЧ КРАСОТЫ.\n" -> "МЕЧ КРАСОТЫ". Item n is
-/// items[n - 1].
-Text ItemName(const Item& item);
+/// The name a menu line gives, for an item or a class or type: "17-\tМЕЧ КРАСОТЫ.\n" ->
+/// "МЕЧ КРАСОТЫ".
+Text NameOnMenu(Text line);
 
 }  // namespace duelcalc
 

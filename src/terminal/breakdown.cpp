@@ -215,7 +215,7 @@ Text AdditionName(const Addition& addition) {
       static_cast<std::size_t>(addition.number) > category->items.size()) {
     return SourceName(addition.source);
   }
-  return ItemName(category->items[static_cast<std::size_t>(addition.number - 1)]);
+  return NameOnMenu(category->items[static_cast<std::size_t>(addition.number - 1)].line);
 }
 
 char* WriteNumber(char* first, double number) {

@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "dialogue/duel.h"
+#include "dialogue/questionnaire.h"
 #include "dialogue/setup.h"
 #include "dialogue/setup_link.h"
-#include "equipment/armour.h"
-#include "equipment/weapons.h"
 
 namespace duelcalc {
 namespace {
@@ -78,24 +77,26 @@ std::string Catalogue() {
     line({"F", std::string(field.name), std::to_string(field.lowest()),
           std::to_string(field.highest())});
     if (field.category == nullptr) continue;
-    const ChoiceMenu* groups = field.category == &kWeapons   ? &kWeaponClassMenu
-                               : field.category == &kArmours ? &kArmourTypeMenu
-                                                             : nullptr;
+    // The weapon and the armour are grouped as the class and type menus that lead to them.
+    const ChoiceMenu* groups = nullptr;
+    for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
+      if (question.answer == field.item) groups = question.table;
+    }
     const std::span<const Item> items = field.category->items;
     if (groups == nullptr) {
-      for (std::size_t n = 1; n <= items.size(); ++n) entry(n, ItemName(items[n - 1]));
+      for (std::size_t n = 1; n <= items.size(); ++n) entry(n, NameOnMenu(items[n - 1].line));
       continue;
     }
     // The none row first, then each class or type with its list. A menu line of a choice reads
     // as an item's does.
     for (const Choice& choice : groups->rows) {
-      if (choice.list == nullptr) entry(0, ItemName(Item{choice.line, 0.0}));
+      if (choice.list == nullptr) entry(0, NameOnMenu(choice.line));
     }
     for (const Choice& choice : groups->rows) {
       if (choice.list == nullptr) continue;
-      line({"G", std::string(ItemName(Item{choice.line, 0.0}))});
+      line({"G", std::string(NameOnMenu(choice.line))});
       for (const Item& item : choice.list->rows) {
-        entry(static_cast<std::size_t>(&item - items.data()) + 1, ItemName(item));
+        entry(static_cast<std::size_t>(&item - items.data()) + 1, NameOnMenu(item.line));
       }
     }
   }
