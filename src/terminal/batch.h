@@ -40,8 +40,8 @@ inline constexpr std::size_t kLongestPart = 256;
 ///
 /// Returns 0 if every line was a valid setup, kDataError otherwise. Output that cannot be written
 /// ends the batch with the dialogue's notice on `err` and the dialogue's status for it. Input
-/// that cannot be read, a stream buffer that throws, ends it with the dialogue's notice for an
-/// input that ended, and status 1.
+/// that cannot be read, a stream buffer that throws std::ios_base::failure, ends it with the
+/// dialogue's notice for an input that ended, and status 1.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output);
 
 }  // namespace duelcalc
