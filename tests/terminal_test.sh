@@ -29,17 +29,13 @@ await() {
 
 # Starts the program in a fresh terminal with the given locale variables (the others unset) and
 # redirections; what the terminal gets goes to a file too, from the program's first byte.
-# The new terminal comes before the last one goes, so that the tmux server, which ends with its
-# last session, stays.
 start() {
   rm -f "$work/go"
   : >"$work/bytes"
-  tmux_ new-session -d -s next -x 80 -y 25 \
+  renew_run -x 80 -y 25 \
     "until [ -e '$work/go' ]; do sleep 0.05; done
      env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG $1 '$program' ${2:-}; echo \"EXIT=\$?\";
      exec sleep 600"
-  tmux_ kill-session -t run 2>/dev/null || true
-  tmux_ rename-session -t next run
   tmux_ pipe-pane -t run -o "cat >>'$work/bytes'"
   touch "$work/go"
 }

@@ -7,6 +7,15 @@ readonly tmux_server=duelcalc-$1-$$
 tmux_() { tmux -u -L "$tmux_server" -f /dev/null "$@"; }
 end_tmux() { tmux_ kill-server 2>/dev/null || true; }
 
+# Puts a fresh terminal in the place of "run", made with new-session's arguments. The new one comes
+# before the old one goes: the server ends with its last session, and a client that reaches it
+# while it ends fails with "server exited unexpectedly".
+renew_run() {
+  tmux_ new-session -d -s next "$@"
+  tmux_ kill-session -t run 2>/dev/null || true
+  tmux_ rename-session -t next run
+}
+
 # What the terminal shows, its history included.
 screen() { tmux_ capture-pane -p -J -S - -t run 2>/dev/null || true; }
 on_screen() { screen | grep -qF -- "$1"; }

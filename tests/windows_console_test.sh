@@ -32,8 +32,7 @@ await() {
 
 # Runs a shell command in a fresh terminal; the pane stays for reading once it is done.
 start() {
-  tmux_ kill-session -t run 2>/dev/null || true
-  tmux_ new-session -d -s run -x 120 -y 50 -c "$(dirname "$program")" \
+  renew_run -x 120 -y 50 -c "$(dirname "$program")" \
     "$1; echo \"EXIT=\$?\"; exec sleep 600"
 }
 
