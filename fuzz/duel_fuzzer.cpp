@@ -257,6 +257,10 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
     const std::size_t hash = line.find('#');
     const std::string_view part = hash == std::string_view::npos ? line : line.substr(hash);
     const LinkReading reading = ReadSetupLink(part);
+    const LinkReading in_steps = ReadSetupLinkInSteps(part);
+    Require(reading.fault == in_steps.fault && reading.offset == in_steps.offset &&
+            reading.side == in_steps.side && reading.field == in_steps.field &&
+            SetupCode(reading.setup) == SetupCode(in_steps.setup));
     if (part.size() > kLongestPart) {
       const LinkReading kept = ReadSetupLink(part.substr(0, kLongestPart));
       Require(reading.fault != LinkFault::kNone && kept.fault == reading.fault &&

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 namespace duelcalc {
@@ -46,10 +47,14 @@ constexpr std::uint64_t WordOf(const char* bytes, std::size_t size) {
   return word ^ Bytes('0');
 }
 
+/// Of each byte of a word, less '0' each, the high bit set where it is no digit: above 9.
+constexpr std::uint64_t NonDigits(std::uint64_t word) {
+  return (((word & Bytes(0x7F)) + Bytes(0x7F - 9)) | word) & Bytes(0x80);
+}
+
 /// How many digits the word begins with, up to 8.
 constexpr std::size_t Digits(std::uint64_t word) {
-  // Of each byte, the high bit set where it is no digit: above 9, less '0'.
-  const std::uint64_t non_digits = (((word & Bytes(0x7F)) + Bytes(0x7F - 9)) | word) & Bytes(0x80);
+  const std::uint64_t non_digits = NonDigits(word);
   return non_digits == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(non_digits) / 8);
 }
 
@@ -157,9 +162,165 @@ class Reader {
   LinkReading reading_;
 };
 
+// The common case, read faster: a code of plain numbers, each in its range and on its menu. The
+// Reader's step from one number to the next waits for the reading of the number before. Here the
+// code is looked at eight bytes at a time first: where its separators are, and whether it holds
+// anything but digits, separators and minus signs. Then each number is read from where the
+// separators put it, independently of the others. Whatever is unusual about a code, a fault or
+// not, leaves it to the Reader, which says what and where.
+
+constexpr std::size_t kNumbers = 2 * kSetupFields;
+constexpr std::size_t kLongestNumber = 6;  // "-32768"
+constexpr std::size_t kLongestLists = kNumbers * kLongestNumber + kNumbers - 1;
+static_assert(kLongestLists < 256, "a place in the lists fits in a byte");
+
+/// Of each byte of a word, the high bit set where it is `byte`.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
+  const std::uint64_t zero_where_equal = word ^ Bytes(byte);
+  return ~(((zero_where_equal & Bytes(0x7F)) + Bytes(0x7F)) | zero_where_equal) & Bytes(0x80);
+}
+
+/// The high bits of a word's bytes, as the 8 bits of a byte: the first byte's in the lowest bit.
+constexpr std::size_t HighBits(std::uint64_t high_bits) {
+  return static_cast<std::size_t>(((high_bits >> 7) * 0x0102040810204080u) >> 56);
+}
+
+/// The sum of a word's bytes, when it is less than 256.
+constexpr std::size_t SumOfBytes(std::uint64_t word) {
+  return static_cast<std::size_t>((word * Bytes(1)) >> 56);
+}
+
+static_assert(HighBits(BytesEqual(WordOf("1,2/3,,4", 8) ^ Bytes('0'), ',')) == 0b0110'0010);
+
+/// For each set of bits of a byte: the places of its set bits, one a byte, the lowest first, and
+/// how many there are.
+struct BitPlaces {
+  std::array<std::uint64_t, 256> places{};
+  std::array<std::uint8_t, 256> counts{};
+};
+constexpr BitPlaces kBitPlaces = [] {
+  BitPlaces bit_places;
+  for (std::size_t bits = 0; bits < 256; ++bits) {
+    std::uint8_t& count = bit_places.counts[bits];
+    for (std::uint64_t place = 0; place < 8; ++place) {
+      if ((bits >> place & 1) != 0) bit_places.places[bits] |= place << (8 * count++);
+    }
+  }
+  return bit_places;
+}();
+
+/// The numbers of an item's field: from `lowest` to `lowest + span`.
+struct Limits {
+  std::uint64_t lowest;
+  std::uint64_t span;
+};
+
+/// The setup that `lists`, a code without its "v1/", gives, if it is plain.
+std::optional<DuelSetup> ReadPlainLists(std::string_view lists) {
+  if (lists.size() > kLongestLists) return std::nullopt;
+
+  // Where each number ends: the places of the separators, and the end. How many "/" and "-"
+  // there are, and whether anything else stands there. The last word is filled up with digits
+  // that no number takes.
+  std::array<std::uint8_t, kLongestLists + 1 + 8> ends;
+  std::size_t separators = 0;
+  std::uint64_t slashes = 0;  // a count in each byte, of the bytes at its place in the words
+  std::uint64_t minus_signs = 0;
+  std::uint64_t others = 0;
+  for (std::size_t at = 0; at < lists.size(); at += 8) {
+    std::array<char, 8> bytes;
+    if (at + 8 <= lists.size()) {
+      std::memcpy(bytes.data(), lists.data() + at, 8);
+    } else {
+      bytes.fill('0');
+      std::memcpy(bytes.data(), lists.data() + at, lists.size() - at);
+    }
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data(), 8);
+    const std::uint64_t slash = BytesEqual(word, '/');
+    const std::uint64_t separator = BytesEqual(word, ',') | slash;
+    const std::uint64_t minus = BytesEqual(word, '-');
+    others |= NonDigits(word ^ Bytes('0')) & ~(separator | minus);
+    // The places within the word, each moved by the word's own.
+    const std::size_t bits = HighBits(separator);
+    const std::uint64_t places = kBitPlaces.places[bits] + Bytes(static_cast<std::uint8_t>(at));
+    std::memcpy(ends.data() + separators, &places, 8);
+    separators += kBitPlaces.counts[bits];
+    slashes += slash >> 7;
+    minus_signs += minus >> 7;
+  }
+  if (separators != kNumbers - 1 || SumOfBytes(slashes) != 1 || others != 0 ||
+      lists[ends[kSetupFields - 1]] != '/') {
+    return std::nullopt;
+  }
+  ends[kNumbers - 1] = static_cast<std::uint8_t>(lists.size());
+
+  static const std::array<Limits, kSetupFields> kLimits = [] {
+    std::array<Limits, kSetupFields> limits{};
+    for (std::size_t field = kFirstItemField; field < kSetupFields; ++field) {
+      const SetupField& item = kSetupOrder[field];
+      limits[field] = {static_cast<std::uint64_t>(item.lowest()),
+                       static_cast<std::uint64_t>(item.highest() - item.lowest())};
+    }
+    return limits;
+  }();
+  DuelSetup setup;
+  const std::uint8_t* end = ends.data();
+  std::size_t start = 0;
+  std::size_t signs = 0;
+  for (Side side : kSides) {
+    // Each attribute or record value is followed by at least the separators of the items, so a
+    // word's load stays within the lists.
+    for (std::size_t field = 0; field < kFirstItemField; ++field) {
+      const std::uint64_t bytes_at = WordOf(lists.data() + start, 8);
+      const std::size_t sign = (bytes_at & 0xFF) == ('-' ^ '0') ? 1 : 0;
+      const std::uint64_t word = bytes_at >> (8 * sign);
+      const std::size_t digits = *end - start - sign;
+      start = *end++ + 1u;
+      signs += sign;
+      if (digits - 1 >= kLongestNumber - 1) return std::nullopt;
+      if ((word & 0xFF) == 0 && digits > 1) return std::nullopt;  // a leading zero
+      const std::int32_t magnitude = ValueOf(word, digits);
+      const std::int32_t value = sign != 0 ? -magnitude : magnitude;
+      if (value < std::numeric_limits<std::int16_t>::min() ||
+          value > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+      }
+      setup[side].fighter.*kSetupOrder[field].value = static_cast<std::int16_t>(value);
+    }
+    // An item number has one digit or two, and no sign.
+    for (std::size_t field = kFirstItemField; field < kSetupFields; ++field) {
+      const std::size_t digits = *end - start;
+      if (digits - 1 >= 2) return std::nullopt;
+      const std::uint64_t first = static_cast<std::uint8_t>(lists[start] ^ '0');
+      const std::uint64_t second = static_cast<std::uint8_t>(lists[start + digits - 1] ^ '0');
+      start = *end++ + 1u;
+      if (first == 0 && digits > 1) return std::nullopt;  // a leading zero
+      const std::uint64_t value = digits == 1 ? first : 10 * first + second;
+      const Limits limits = kLimits[field];
+      if (value - limits.lowest > limits.span) return std::nullopt;
+      setup[side].equipment.*kSetupOrder[field].item = static_cast<std::int16_t>(value);
+    }
+  }
+  // Each "-" where an attribute or record value starts.
+  if (signs != SumOfBytes(minus_signs)) return std::nullopt;
+  return setup;
+}
+
 }  // namespace
 
 LinkReading ReadSetupLink(std::string_view text) {
+  const std::size_t hash = text.find('#');
+  const std::string_view code = hash == std::string_view::npos ? text : text.substr(hash + 1);
+  if (code.starts_with(kVersion)) {
+    if (const std::optional<DuelSetup> setup = ReadPlainLists(code.substr(kVersion.size()))) {
+      return {.setup = *setup};
+    }
+  }
+  return ReadSetupLinkInSteps(text);
+}
+
+LinkReading ReadSetupLinkInSteps(std::string_view text) {
   return Reader(text).Read();
 }
 

@@ -44,6 +44,10 @@ struct LinkReading {
 /// Reads a setup from a link, a fragment ("#v1/...") or a code ("v1/...").
 LinkReading ReadSetupLink(std::string_view text);
 
+/// The same reading, one number after another: slower where a code is plain, for its common case
+/// is read with the separators found first. ReadSetupLink must agree with it in every field.
+LinkReading ReadSetupLinkInSteps(std::string_view text);
+
 /// The code of a setup, "v1/..." without a "#"; ReadSetupLink reads it back to the same setup.
 std::string SetupCode(const DuelSetup& setup);
 

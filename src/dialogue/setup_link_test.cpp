@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
 #include <string>
+
+#include "setup_runs.h"
 
 namespace duelcalc {
 namespace {
@@ -142,6 +145,42 @@ TEST(SetupLink, LimitsOfEachRange) {
     EXPECT_EQ(std::to_string(kSetupOrder[c.field].In(reading.setup[c.side])),
               c.number == "-0" ? "0" : c.number);
   }
+}
+
+// Codes near the valid ones, a few bytes changed, put in or left out: the quick reading of plain
+// codes and the reading in steps tell the same of each, fault, place and setup.
+TEST(SetupLink, QuickReadingAgreesWithTheReadingInSteps) {
+  constexpr std::string_view kBytes = "0123456789-,/#v1 x";
+  std::mt19937 random(11);
+  std::size_t valid = 0;
+  for (int run = 0; run < 20000; ++run) {
+    std::string code = SetupCode(RandomSetup(random));
+    const int edits = static_cast<int>(random() % 4);
+    for (int edit = 0; edit < edits; ++edit) {
+      const std::size_t at = random() % (code.size() + 1);
+      const char byte = kBytes[random() % kBytes.size()];
+      switch (random() % 3) {
+        case 0:
+          if (at < code.size()) code[at] = byte;
+          break;
+        case 1:
+          code.insert(code.begin() + static_cast<std::ptrdiff_t>(at), byte);
+          break;
+        default:
+          if (at < code.size()) code.erase(at, 1);
+      }
+    }
+    SCOPED_TRACE(code);
+    const LinkReading quick = ReadSetupLink(code);
+    const LinkReading steps = ReadSetupLinkInSteps(code);
+    ASSERT_EQ(quick.fault, steps.fault);
+    ASSERT_EQ(quick.offset, steps.offset);
+    ASSERT_EQ(quick.side, steps.side);
+    ASSERT_EQ(quick.field, steps.field);
+    ASSERT_TRUE(Same(quick.setup, steps.setup));
+    valid += quick.fault == LinkFault::kNone;
+  }
+  EXPECT_GT(valid, 5000u);  // the plain codes among them, most with no edit
 }
 
 }  // namespace

@@ -32,9 +32,25 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-/// One input line, taken piece by piece, as far as it matters: whether it is a comment, and its
-/// part from the first "#" on, or all of it without one, of which only the first kLongestPart + 1
-/// bytes are kept.
+/// What counts of a line, without its line end: whether it is a comment, and the part that counts,
+/// from the first "#" on, or all of it without one, cut to kLongestPart bytes.
+struct LineParts {
+  bool comment;
+  std::string_view part;
+};
+
+/// The parts of a line as a whole, with its CR if it has one.
+LineParts PartsOf(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  const bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
+  const bool comment = blank || (line[0] == '#' && (line.size() == 1 || IsBlank(line[1])));
+  const std::size_t hash = line.find('#');
+  return {comment, line.substr(hash == std::string_view::npos ? 0 : hash, kLongestPart)};
+}
+
+/// One input line that does not come in one piece, taken piece by piece, as far as it matters:
+/// the same as PartsOf tells of the whole, of which only the first kLongestPart + 1 bytes from its
+/// first "#" are kept.
 class Line {
  public:
   /// Takes the next piece of the line, without a line end.
@@ -62,17 +78,12 @@ class Line {
 
   bool Empty() const { return length_ == 0; }
 
-  bool IsComment() const {
+  LineParts Parts() const {
     const std::size_t cr = last_ == '\r' ? 1 : 0;
     const std::size_t length = length_ - cr;
-    if (length == 0 || non_blanks_ - cr == 0) return true;
-    return head_[0] == '#' && (length == 1 || IsBlank(head_[1]));
-  }
-
-  /// The part that counts, cut to kLongestPart bytes.
-  std::string_view Part() const {
-    const std::size_t length = part_length_ - (last_ == '\r' ? 1 : 0);
-    return {part_.data(), std::min(length, kLongestPart)};
+    const bool comment = length == 0 || non_blanks_ - cr == 0 ||
+                         (head_[0] == '#' && (length == 1 || IsBlank(head_[1])));
+    return {comment, {part_.data(), std::min(part_length_ - cr, kLongestPart)}};
   }
 
   void Clear() {
@@ -108,7 +119,7 @@ class Batch {
       Notice(kInputEndedNotice);
       return static_cast<int>(ExitStatus::kInputEnded);
     }
-    if (!line_.Empty()) Finish();
+    if (!line_.Empty()) FinishTaken();
     if (!Send()) return OutputFailed();
     err_.flush();
     return invalid_ ? kDataError : 0;
@@ -135,8 +146,13 @@ class Batch {
       const char* const end = next + got;
       while (const void* found = std::memchr(next, '\n', static_cast<std::size_t>(end - next))) {
         const char* const line_end = static_cast<const char*>(found);
-        line_.Take(next, static_cast<std::size_t>(line_end - next));
-        Finish();
+        const std::size_t size = static_cast<std::size_t>(line_end - next);
+        if (line_.Empty()) {
+          Finish(PartsOf({next, size}));
+        } else {
+          line_.Take(next, size);
+          FinishTaken();
+        }
         next = line_end + 1;
       }
       line_.Take(next, static_cast<std::size_t>(end - next));
@@ -144,15 +160,19 @@ class Batch {
     }
   }
 
-  /// Answers the line taken, and starts the next.
-  void Finish() {
+  void Finish(LineParts line) {
     ++number_;
-    if (!line_.IsComment()) Answer();
+    if (!line.comment) Answer(line.part);
+  }
+
+  /// Answers the line taken, and starts the next.
+  void FinishTaken() {
+    Finish(line_.Parts());
     line_.Clear();
   }
 
-  void Answer() {
-    const LinkReading reading = ReadSetupLink(line_.Part());
+  void Answer(std::string_view part) {
+    const LinkReading reading = ReadSetupLink(part);
     const std::optional<Evaluation> evaluation =
         reading.fault == LinkFault::kNone ? EvaluateSetup(reading.setup) : std::nullopt;
     if (!evaluation) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <ios>
 #include <random>
 #include <sstream>
@@ -26,8 +28,32 @@ struct Ran {
   std::string err;  ///< in UTF-8
 };
 
-Ran Batch(const std::string& input, BatchOutput output = BatchOutput::kPercent) {
-  std::istringstream in(input);
+/// Input that comes a few bytes at a time, as from a slow pipe: no line comes in one piece.
+class Trickle : public std::streambuf {
+ public:
+  Trickle(const std::string& input, std::size_t piece) : input_(input), piece_(piece) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ == input_.size()) return traits_type::eof();
+    char* const start = const_cast<char*>(input_.data()) + at_;
+    at_ += std::min(piece_, input_.size() - at_);
+    setg(start, start, const_cast<char*>(input_.data()) + at_);
+    return traits_type::to_int_type(*start);
+  }
+
+ private:
+  const std::string& input_;
+  std::size_t piece_;
+  std::size_t at_ = 0;
+};
+
+/// A batch of the input, which comes all at once or else `piece` bytes at a time.
+Ran Batch(const std::string& input, BatchOutput output = BatchOutput::kPercent,
+          std::size_t piece = 0) {
+  std::istringstream whole(input);
+  Trickle trickle(input, piece);
+  std::istream in(piece == 0 ? static_cast<std::streambuf*>(whole.rdbuf()) : &trickle);
   std::ostringstream out;
   std::ostringstream err_utf8;
   Utf8Output converter(*err_utf8.rdbuf());
@@ -108,11 +134,14 @@ TEST(RunBatch, AnswersEachLine) {
       {WorkedWith(5, "10 ") + "\n", "\n", "ОРУЖИЕ своего бойца: лишний знак"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.input.substr(0, 120));
-    const Ran run = Batch(c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err.empty() ? "" : "duelcalc: строка 1: " + c.err + "\n");
-    EXPECT_EQ(run.status, c.err.empty() ? 0 : kDataError);
+    for (const std::size_t piece : {0, 1, 3}) {
+      if (piece != 0 && c.input.size() > 10'000) continue;
+      SCOPED_TRACE(c.input.substr(0, 120) + " in pieces of " + std::to_string(piece));
+      const Ran run = Batch(c.input, BatchOutput::kPercent, piece);
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(run.err, c.err.empty() ? "" : "duelcalc: строка 1: " + c.err + "\n");
+      EXPECT_EQ(run.status, c.err.empty() ? 0 : kDataError);
+    }
   }
 }
 
