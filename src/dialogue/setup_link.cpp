@@ -7,6 +7,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "dialogue/code_bytes.h"
+
 namespace duelcalc {
 namespace {
 
@@ -29,10 +31,6 @@ constexpr std::array<Text, 9> kFaultTexts = {
 // with no branch for each digit, which would be mispredicted at the end of nearly every number,
 // as the lengths of the numbers in a setup vary.
 
-constexpr std::uint64_t Bytes(std::uint8_t byte) {
-  return 0x0101010101010101u * byte;
-}
-
 /// The first `size` bytes (up to 8) of `bytes`, less '0' each, the first in the lowest byte; a
 /// byte beyond them counts as a NUL.
 constexpr std::uint64_t WordOf(const char* bytes, std::size_t size) {
@@ -45,11 +43,6 @@ constexpr std::uint64_t WordOf(const char* bytes, std::size_t size) {
     }
   }
   return word ^ Bytes('0');
-}
-
-/// Of each byte of a word, less '0' each, the high bit set where it is no digit: above 9.
-constexpr std::uint64_t NonDigits(std::uint64_t word) {
-  return (((word & Bytes(0x7F)) + Bytes(0x7F - 9)) | word) & Bytes(0x80);
 }
 
 /// How many digits the word begins with, up to 8.
@@ -163,51 +156,13 @@ class Reader {
 };
 
 // The common case, read faster: a code of plain numbers, each in its range and on its menu. The
-// Reader's step from one number to the next waits for the reading of the number before. Here the
-// code is looked at eight bytes at a time first: where its separators are, and whether it holds
-// anything but digits, separators and minus signs. Then each number is read from where the
-// separators put it, independently of the others. Whatever is unusual about a code, a fault or
-// not, leaves it to the Reader, which says what and where.
+// Reader's step from one number to the next waits for the reading of the number before. Here a
+// survey of the code comes first: where its separators are, and whether it holds anything but
+// digits, separators and minus signs. Then each number is read from where the separators put it,
+// independently of the others. Whatever is unusual about a code, a fault or not, leaves it to the
+// Reader, which says what and where.
 
-constexpr std::size_t kNumbers = 2 * kSetupFields;
 constexpr std::size_t kLongestNumber = 6;  // "-32768"
-constexpr std::size_t kLongestLists = kNumbers * kLongestNumber + kNumbers - 1;
-static_assert(kLongestLists < 256, "a place in the lists fits in a byte");
-
-/// Of each byte of a word, the high bit set where it is `byte`.
-constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t byte) {
-  const std::uint64_t zero_where_equal = word ^ Bytes(byte);
-  return ~(((zero_where_equal & Bytes(0x7F)) + Bytes(0x7F)) | zero_where_equal) & Bytes(0x80);
-}
-
-/// The high bits of a word's bytes, as the 8 bits of a byte: the first byte's in the lowest bit.
-constexpr std::size_t HighBits(std::uint64_t high_bits) {
-  return static_cast<std::size_t>(((high_bits >> 7) * 0x0102040810204080u) >> 56);
-}
-
-/// The sum of a word's bytes, when it is less than 256.
-constexpr std::size_t SumOfBytes(std::uint64_t word) {
-  return static_cast<std::size_t>((word * Bytes(1)) >> 56);
-}
-
-static_assert(HighBits(BytesEqual(WordOf("1,2/3,,4", 8) ^ Bytes('0'), ',')) == 0b0110'0010);
-
-/// For each set of bits of a byte: the places of its set bits, one a byte, the lowest first, and
-/// how many there are.
-struct BitPlaces {
-  std::array<std::uint64_t, 256> places{};
-  std::array<std::uint8_t, 256> counts{};
-};
-constexpr BitPlaces kBitPlaces = [] {
-  BitPlaces bit_places;
-  for (std::size_t bits = 0; bits < 256; ++bits) {
-    std::uint8_t& count = bit_places.counts[bits];
-    for (std::uint64_t place = 0; place < 8; ++place) {
-      if ((bits >> place & 1) != 0) bit_places.places[bits] |= place << (8 * count++);
-    }
-  }
-  return bit_places;
-}();
 
 /// The numbers of an item's field: from `lowest` to `lowest + span`.
 struct Limits {
@@ -217,43 +172,14 @@ struct Limits {
 
 /// The setup that `lists`, a code without its "v1/", gives, if it is plain.
 std::optional<DuelSetup> ReadPlainLists(std::string_view lists) {
-  if (lists.size() > kLongestLists) return std::nullopt;
-
-  // Where each number ends: the places of the separators, and the end. How many "/" and "-"
-  // there are, and whether anything else stands there. The last word is filled up with digits
-  // that no number takes.
-  std::array<std::uint8_t, kLongestLists + 1 + 8> ends;
-  std::size_t separators = 0;
-  std::uint64_t slashes = 0;  // a count in each byte, of the bytes at its place in the words
-  std::uint64_t minus_signs = 0;
-  std::uint64_t others = 0;
-  for (std::size_t at = 0; at < lists.size(); at += 8) {
-    std::array<char, 8> bytes;
-    if (at + 8 <= lists.size()) {
-      std::memcpy(bytes.data(), lists.data() + at, 8);
-    } else {
-      bytes.fill('0');
-      std::memcpy(bytes.data(), lists.data() + at, lists.size() - at);
-    }
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data(), 8);
-    const std::uint64_t slash = BytesEqual(word, '/');
-    const std::uint64_t separator = BytesEqual(word, ',') | slash;
-    const std::uint64_t minus = BytesEqual(word, '-');
-    others |= NonDigits(word ^ Bytes('0')) & ~(separator | minus);
-    // The places within the word, each moved by the word's own.
-    const std::size_t bits = HighBits(separator);
-    const std::uint64_t places = kBitPlaces.places[bits] + Bytes(static_cast<std::uint8_t>(at));
-    std::memcpy(ends.data() + separators, &places, 8);
-    separators += kBitPlaces.counts[bits];
-    slashes += slash >> 7;
-    minus_signs += minus >> 7;
-  }
-  if (separators != kNumbers - 1 || SumOfBytes(slashes) != 1 || others != 0 ||
-      lists[ends[kSetupFields - 1]] != '/') {
+  if (lists.size() > kLongestPlainLists) return std::nullopt;
+  CodeBytes survey = SurveyCode(lists);
+  if (survey.separators != kCodeNumbers - 1 || survey.slashes != 1 || !survey.only_code_bytes ||
+      lists[survey.ends[kSetupFields - 1]] != '/') {
     return std::nullopt;
   }
-  ends[kNumbers - 1] = static_cast<std::uint8_t>(lists.size());
+  // Each number ends at its separator, the last at the end.
+  survey.ends[kCodeNumbers - 1] = static_cast<std::uint8_t>(lists.size());
 
   static const std::array<Limits, kSetupFields> kLimits = [] {
     std::array<Limits, kSetupFields> limits{};
@@ -265,7 +191,7 @@ std::optional<DuelSetup> ReadPlainLists(std::string_view lists) {
     return limits;
   }();
   DuelSetup setup;
-  const std::uint8_t* end = ends.data();
+  const std::uint8_t* end = survey.ends.data();
   std::size_t start = 0;
   std::size_t signs = 0;
   for (Side side : kSides) {
@@ -303,7 +229,7 @@ std::optional<DuelSetup> ReadPlainLists(std::string_view lists) {
     }
   }
   // Each "-" where an attribute or record value starts.
-  if (signs != SumOfBytes(minus_signs)) return std::nullopt;
+  if (signs != survey.minus_signs) return std::nullopt;
   return setup;
 }
 
