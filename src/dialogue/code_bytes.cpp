@@ -1,6 +1,8 @@
 #include "dialogue/code_bytes.h"
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,16 +29,31 @@ constexpr std::size_t SumOfBytes(std::uint64_t word) {
   return static_cast<std::size_t>((word * Bytes(1)) >> 56);
 }
 
-constexpr std::uint64_t WordOf(std::string_view bytes) {
+// A word's bytes are in the order of memory, the first in the lowest, whatever the machine's own
+// order is.
+
+constexpr std::uint64_t LoadWord(const char* bytes) {
   std::uint64_t word = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  if (std::endian::native == std::endian::little && !std::is_constant_evaluated()) {
+    std::memcpy(&word, bytes, 8);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i) {
+      word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    }
   }
   return word;
 }
 
-static_assert(HighBits(BytesEqual(WordOf("1,2/3,,4"), ',')) == 0b0110'0010);
-static_assert(SumOfBytes(BytesEqual(WordOf("1,2/3,,4"), ',') >> 7) == 3);
+void StoreWord(std::uint8_t* bytes, std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &word, 8);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+  }
+}
+
+static_assert(HighBits(BytesEqual(LoadWord("1,2/3,,4"), ',')) == 0b0110'0010);
+static_assert(SumOfBytes(BytesEqual(LoadWord("1,2/3,,4"), ',') >> 7) == 3);
 
 /// For each set of bits of a byte: the places of its set bits, one a byte, the lowest first, and
 /// how many there are.
@@ -58,7 +75,7 @@ constexpr BitPlaces kBitPlaces = [] {
 /// Adds the separators of the 8 bytes from `at` on, a bit each, to those found.
 void AddSeparators(CodeBytes& survey, std::size_t bits, std::size_t at) {
   const std::uint64_t places = kBitPlaces.places[bits] + Bytes(static_cast<std::uint8_t>(at));
-  std::memcpy(survey.ends.data() + survey.separators, &places, 8);
+  StoreWord(survey.ends.data() + survey.separators, places);
   survey.separators += kBitPlaces.counts[bits];
 }
 
@@ -83,9 +100,7 @@ CodeBytes SurveyInWords(std::string_view lists) {
   std::uint64_t minus_signs = 0;
   std::uint64_t others = 0;
   for (std::size_t at = 0; at < lists.size(); at += 8) {
-    const std::array<char, 8> chunk = Chunk<8>(lists, at);
-    std::uint64_t word;
-    std::memcpy(&word, chunk.data(), 8);
+    const std::uint64_t word = LoadWord(Chunk<8>(lists, at).data());
     const std::uint64_t slash = BytesEqual(word, '/');
     const std::uint64_t separator = BytesEqual(word, ',') | slash;
     const std::uint64_t minus = BytesEqual(word, '-');

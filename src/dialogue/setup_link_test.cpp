@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -170,9 +172,14 @@ TEST(SetupLink, QuickReadingAgreesWithTheReadingInSteps) {
           if (at < code.size()) code.erase(at, 1);
       }
     }
+    if (run == 0) code = "v1/1,1,1,1,1,1,,,,,,,,,/1,1,1,1,1,1,,,,,,,,,";  // the fewest bytes
     SCOPED_TRACE(code);
-    const LinkReading quick = ReadSetupLink(code);
-    const LinkReading steps = ReadSetupLinkInSteps(code);
+    // In memory of its own size, so that the address sanitizer sees a read past its end.
+    const auto bytes = std::make_unique_for_overwrite<char[]>(code.size());
+    std::copy(code.begin(), code.end(), bytes.get());
+    const std::string_view exact(bytes.get(), code.size());
+    const LinkReading quick = ReadSetupLink(exact);
+    const LinkReading steps = ReadSetupLinkInSteps(exact);
     ASSERT_EQ(quick.fault, steps.fault);
     ASSERT_EQ(quick.offset, steps.offset);
     ASSERT_EQ(quick.side, steps.side);
