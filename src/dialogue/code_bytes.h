@@ -22,10 +22,12 @@ constexpr std::uint64_t NonDigits(std::uint64_t word) {
   return (((word & Bytes(0x7F)) + Bytes(0x7F - 9)) | word) & Bytes(0x80);
 }
 
-/// How many numbers a code holds, and how long its two lists can be when every number is plain:
-/// "-32768" is the longest.
+/// How many numbers a code holds, how long a plain one can be ("-32768"), and so how long its two
+/// lists can be when every number is plain.
 inline constexpr std::size_t kCodeNumbers = 2 * kSetupFields;
-inline constexpr std::size_t kLongestPlainLists = kCodeNumbers * 6 + kCodeNumbers - 1;
+inline constexpr std::size_t kLongestPlainNumber = 6;
+inline constexpr std::size_t kLongestPlainLists =
+    kCodeNumbers * kLongestPlainNumber + kCodeNumbers - 1;
 
 /// What the bytes of a code's lists, the code without its "v1/", are.
 struct CodeBytes {

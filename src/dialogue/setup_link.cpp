@@ -162,8 +162,6 @@ class Reader {
 // independently of the others. Whatever is unusual about a code, a fault or not, leaves it to the
 // Reader, which says what and where.
 
-constexpr std::size_t kLongestNumber = 6;  // "-32768"
-
 /// The numbers of an item's field: from `lowest` to `lowest + span`.
 struct Limits {
   std::uint64_t lowest;
@@ -204,7 +202,7 @@ std::optional<DuelSetup> ReadPlainLists(std::string_view lists) {
       const std::size_t digits = *end - start - sign;
       start = *end++ + 1u;
       signs += sign;
-      if (digits - 1 >= kLongestNumber - 1) return std::nullopt;
+      if (digits - 1 >= kLongestPlainNumber - 1) return std::nullopt;
       if ((word & 0xFF) == 0 && digits > 1) return std::nullopt;  // a leading zero
       const std::int32_t magnitude = ValueOf(word, digits);
       const std::int32_t value = sign != 0 ? -magnitude : magnitude;
