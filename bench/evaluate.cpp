@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/setup.h"
-#include "dialogue/setup_link.h"
+#include "duel/setup.h"
+#include "presentation/setup_link.h"
 #include "setup_runs.h"
 
 namespace {

@@ -26,7 +26,7 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
-#include "dialogue/setup_link.h"
+#include "presentation/setup_link.h"
 #include "limited_output.h"
 #include "setup_runs.h"
 #include "terminal/batch.h"

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "dialogue/duel.h"
-#include "dialogue/setup.h"
+#include "dialogue/answers.h"
+#include "duel/setup.h"
 
 namespace duelcalc {
 

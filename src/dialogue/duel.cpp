@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <ostream>
 
-#include "dialogue/bonus_stage.h"
+#include "duel/bonus_stage.h"
 #include "dialogue/console.h"
 #include "dialogue/questionnaire.h"
-#include "dialogue/setup.h"
+#include "duel/setup.h"
 #include "evaluation/comparison.h"
 #include "evaluation/probability.h"
 

@@ -14,8 +14,8 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
-#include "dialogue/setup.h"
-#include "dialogue/setup_link.h"
+#include "duel/setup.h"
+#include "presentation/setup_link.h"
 #include "terminal/breakdown.h"
 
 namespace duelcalc {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dialogue/duel.h"
-#include "dialogue/setup_link.h"
+#include "presentation/setup_link.h"
 #include "limited_output.h"
 #include "setup_runs.h"
 #include "terminal/utf8_output.h"

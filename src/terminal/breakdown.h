@@ -11,7 +11,7 @@
 #include "base/additions.h"
 #include "base/text.h"
 #include "dialogue/duel.h"
-#include "dialogue/setup.h"
+#include "duel/setup.h"
 
 namespace duelcalc {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/setup_link.h"
+#include "presentation/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/utf8_output.h"
 

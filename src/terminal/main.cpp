@@ -4,7 +4,7 @@
 #include <span>
 
 #include "dialogue/duel.h"
-#include "dialogue/setup.h"
+#include "duel/setup.h"
 #include "terminal/batch.h"
 #include "terminal/breakdown.h"
 #include "terminal/command_line.h"

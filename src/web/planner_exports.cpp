@@ -19,8 +19,9 @@
 
 #include "dialogue/duel.h"
 #include "dialogue/questionnaire.h"
-#include "dialogue/setup.h"
-#include "dialogue/setup_link.h"
+#include "dialogue/answers.h"
+#include "duel/setup.h"
+#include "presentation/setup_link.h"
 
 namespace duelcalc {
 namespace {

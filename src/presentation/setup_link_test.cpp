@@ -1,4 +1,4 @@
-#include "dialogue/setup_link.h"
+#include "presentation/setup_link.h"
 
 #include <gtest/gtest.h>
 

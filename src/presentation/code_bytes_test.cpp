@@ -1,4 +1,4 @@
-#include "dialogue/code_bytes.h"
+#include "presentation/code_bytes.h"
 
 #include <gtest/gtest.h>
 

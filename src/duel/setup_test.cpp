@@ -1,4 +1,5 @@
-#include "dialogue/setup.h"
+#include "dialogue/answers.h"
+#include "duel/setup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "dialogue/duel.h"
-#include "dialogue/setup_link.h"
+#include "presentation/setup_link.h"
 #include "setup_runs.h"
 
 namespace duelcalc {

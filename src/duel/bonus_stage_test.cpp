@@ -1,4 +1,4 @@
-#include "dialogue/bonus_stage.h"
+#include "duel/bonus_stage.h"
 
 #include <gtest/gtest.h>
 

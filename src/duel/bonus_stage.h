@@ -1,6 +1,6 @@
 // The bonus stage: the equipment answers of a pass judged and scored, in a fixed order.
-#ifndef DUELCALC_DIALOGUE_BONUS_STAGE_H_
-#define DUELCALC_DIALOGUE_BONUS_STAGE_H_
+#ifndef DUELCALC_DUEL_BONUS_STAGE_H_
+#define DUELCALC_DUEL_BONUS_STAGE_H_
 
 #include "equipment/item.h"
 
@@ -14,4 +14,4 @@ namespace duelcalc {
 
 }  // namespace duelcalc
 
-#endif  // DUELCALC_DIALOGUE_BONUS_STAGE_H_
+#endif  // DUELCALC_DUEL_BONUS_STAGE_H_

@@ -7,8 +7,8 @@
 // ("-0" is 0 too; SetupCode writes "0").
 // Nothing else may stand in it, not even a blank. In a link, all up to its first "#" is the
 // page's address and does not count.
-#ifndef DUELCALC_DIALOGUE_SETUP_LINK_H_
-#define DUELCALC_DIALOGUE_SETUP_LINK_H_
+#ifndef DUELCALC_PRESENTATION_SETUP_LINK_H_
+#define DUELCALC_PRESENTATION_SETUP_LINK_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "dialogue/setup.h"
+#include "duel/setup.h"
 
 namespace duelcalc {
 
@@ -56,4 +56,4 @@ Text LinkFaultText(LinkFault fault);
 
 }  // namespace duelcalc
 
-#endif  // DUELCALC_DIALOGUE_SETUP_LINK_H_
+#endif  // DUELCALC_PRESENTATION_SETUP_LINK_H_

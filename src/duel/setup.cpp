@@ -1,7 +1,6 @@
-#include "dialogue/setup.h"
+#include "duel/setup.h"
 
-#include "dialogue/bonus_stage.h"
-#include "dialogue/questionnaire.h"
+#include "duel/bonus_stage.h"
 #include "equipment/armour.h"
 #include "equipment/gear.h"
 #include "equipment/jewellery.h"
@@ -36,23 +35,6 @@ constexpr std::array<Text, kSourceCount> kSourceNames = {
     "СВОИ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
     "ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
 };
-
-/// The row of a class or type menu that leads to an item: the one whose list shows it, or the
-/// none row for 0. A number on no list gets the first list, whose bonus then rejects it as the
-/// dialogue would.
-std::int16_t ChoiceFor(const ChoiceMenu& menu, const Category& category, std::int16_t number) {
-  const Item* item = number >= 1 && static_cast<std::size_t>(number) <= category.items.size()
-                         ? &category.items[static_cast<std::size_t>(number - 1)]
-                         : nullptr;
-  for (std::size_t row = 0; row < menu.rows.size(); ++row) {
-    const ItemMenu* list = menu.rows[row].list;
-    const bool leads_there = list == nullptr ? number == 0
-                                             : item != nullptr && item >= list->rows.data() &&
-                                                   item < list->rows.data() + list->rows.size();
-    if (leads_there) return static_cast<std::int16_t>(row + 1);
-  }
-  return 1;
-}
 
 }  // namespace
 
@@ -104,39 +86,6 @@ const Category* CategoryOf(Source source) {
     if (field.category != nullptr && field.category->source == source) return field.category;
   }
   return nullptr;
-}
-
-namespace {
-
-const Category& CategoryAnswering(std::int16_t Equipment::*answer) {
-  for (const SetupField& field : kSetupOrder) {
-    if (field.item == answer) return *field.category;
-  }
-  return kWeapons;  // every answer has its field
-}
-
-}  // namespace
-
-DialogueAnswers AnswersFor(const DuelSetup& setup) {
-  DialogueAnswers answers;
-  const auto add = [&answers](std::int16_t number) { answers.numbers[answers.count++] = number; };
-  for (Side side : kSides) {
-    for (std::size_t field = 0; field < kFirstItemField; ++field)
-      add(kSetupOrder[field].In(setup[side]));
-  }
-  for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
-    const Category& category = CategoryAnswering(question.answer);
-    for (Side side : kSides) {
-      const std::int16_t number = setup[side].equipment.*question.answer;
-      const std::int16_t choice = ChoiceFor(*question.table, category, number);
-      add(choice);
-      if (question.table->rows[static_cast<std::size_t>(choice - 1)].list != nullptr) add(number);
-    }
-  }
-  for (const ForAnswer<ItemMenu>& question : kItemQuestions) {
-    for (Side side : kSides) add(setup[side].equipment.*question.answer);
-  }
-  return answers;
 }
 
 }  // namespace duelcalc

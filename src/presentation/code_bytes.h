@@ -1,14 +1,14 @@
 // The first look at a setup's code when it is read quickly: where its separators lie, and whether
 // it holds only the bytes that a plain code is made of, found many bytes at a time.
-#ifndef DUELCALC_DIALOGUE_CODE_BYTES_H_
-#define DUELCALC_DIALOGUE_CODE_BYTES_H_
+#ifndef DUELCALC_PRESENTATION_CODE_BYTES_H_
+#define DUELCALC_PRESENTATION_CODE_BYTES_H_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/setup.h"
+#include "duel/setup.h"
 
 namespace duelcalc {
 
@@ -59,4 +59,4 @@ inline CodeBytes SurveyCode(std::string_view lists) {
 
 }  // namespace duelcalc
 
-#endif  // DUELCALC_DIALOGUE_CODE_BYTES_H_
+#endif  // DUELCALC_PRESENTATION_CODE_BYTES_H_

@@ -1,4 +1,4 @@
-#include "dialogue/setup_link.h"
+#include "presentation/setup_link.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "dialogue/code_bytes.h"
+#include "presentation/code_bytes.h"
 
 namespace duelcalc {
 namespace {
