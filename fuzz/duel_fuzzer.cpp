@@ -26,8 +26,8 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
-#include "presentation/setup_link.h"
 #include "limited_output.h"
+#include "presentation/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/batch.h"
 #include "terminal/breakdown.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/duel.h"
 #include "dialogue/answers.h"
+#include "dialogue/duel.h"
 #include "duel/setup.h"
 
 namespace duelcalc {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <ostream>
 
-#include "duel/bonus_stage.h"
 #include "dialogue/console.h"
 #include "dialogue/questionnaire.h"
+#include "duel/bonus_stage.h"
 #include "duel/setup.h"
 #include "evaluation/comparison.h"
 #include "evaluation/probability.h"

@@ -1,4 +1,3 @@
-#include "dialogue/answers.h"
 #include "duel/setup.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/answers.h"
 #include "dialogue/duel.h"
 #include "presentation/setup_link.h"
 #include "setup_runs.h"

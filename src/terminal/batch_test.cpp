@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dialogue/duel.h"
-#include "presentation/setup_link.h"
 #include "limited_output.h"
+#include "presentation/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/utf8_output.h"
 

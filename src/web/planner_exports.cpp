@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/answers.h"
 #include "dialogue/duel.h"
 #include "dialogue/questionnaire.h"
-#include "dialogue/answers.h"
 #include "duel/setup.h"
 #include "presentation/setup_link.h"
 
