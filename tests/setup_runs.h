@@ -1,5 +1,5 @@
-// Setups drawn at random, and the result the dialogue shows for one when its answers are typed
-// in: what every other reader of setups must agree with.
+// Setups drawn at random, and the dialogue played for one when its answers are typed in, with the
+// result it shows: what every other reader of setups must agree with.
 #ifndef DUELCALC_TESTS_SETUP_RUNS_H_
 #define DUELCALC_TESTS_SETUP_RUNS_H_
 
@@ -28,17 +28,28 @@ inline DuelSetup RandomSetup(std::mt19937& random) {
   return setup;
 }
 
-/// The dialogue's result for the answers a person would type for the setup, or "" when it does
-/// not show one after its first pass.
-inline std::string DialogueResult(const DuelSetup& setup) {
+/// The answers a person would type for the setup, a line each.
+inline std::string TypedAnswers(const DuelSetup& setup) {
   std::string typed;
   const DialogueAnswers answers = AnswersFor(setup);  // all() is a view into it
   for (std::int16_t number : answers.all()) typed += std::to_string(number) + "\n";
-  std::istringstream in(typed);
+  return typed;
+}
+
+/// The dialogue played with those answers typed in, or "" when it does not show the result
+/// after its first pass.
+inline std::string DialoguePlayed(const DuelSetup& setup) {
+  std::istringstream in(TypedAnswers(setup));
   std::ostringstream out;
   std::ostringstream err;
   if (RunDuel(in, out, err) != ExitStatus::kResultShown) return "";
-  const std::string dialogue = out.str();
+  return out.str();
+}
+
+/// The dialogue's result for those answers, or "" when it shows none after its first pass.
+inline std::string DialogueResult(const DuelSetup& setup) {
+  const std::string dialogue = DialoguePlayed(setup);
+  if (dialogue.empty()) return "";
   const Text label = "ВЕРОЯТНОСТЬ ПОБЕДЫ: "_text;
   const std::size_t at = dialogue.find(label) + label.size();
   return dialogue.substr(at, dialogue.find('%', at) - at);

@@ -1,9 +1,5 @@
 #include "dialogue/answers.h"
 
-#include "dialogue/questionnaire.h"
-#include "equipment/armour.h"
-#include "equipment/weapons.h"
-
 namespace duelcalc {
 namespace {
 
@@ -24,13 +20,6 @@ std::int16_t ChoiceFor(const ChoiceMenu& menu, const Category& category, std::in
   return 1;
 }
 
-const Category& CategoryAnswering(std::int16_t Equipment::*answer) {
-  for (const SetupField& field : kSetupOrder) {
-    if (field.item == answer) return *field.category;
-  }
-  return kWeapons;  // every answer has its field
-}
-
 }  // namespace
 
 DialogueAnswers AnswersFor(const DuelSetup& setup) {
@@ -40,17 +29,18 @@ DialogueAnswers AnswersFor(const DuelSetup& setup) {
     for (std::size_t field = 0; field < kFirstItemField; ++field)
       add(kSetupOrder[field].In(setup[side]));
   }
-  for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
-    const Category& category = CategoryAnswering(question.answer);
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
     for (Side side : kSides) {
-      const std::int16_t number = setup[side].equipment.*question.answer;
-      const std::int16_t choice = ChoiceFor(*question.table, category, number);
+      const std::int16_t number = field.In(setup[side]);
+      if (field.choices == nullptr) {
+        add(number);
+        continue;
+      }
+      const std::int16_t choice = ChoiceFor(*field.choices, *field.category, number);
       add(choice);
-      if (question.table->rows[static_cast<std::size_t>(choice - 1)].list != nullptr) add(number);
+      if (field.choices->rows[static_cast<std::size_t>(choice - 1)].list != nullptr) add(number);
     }
-  }
-  for (const ForAnswer<ItemMenu>& question : kItemQuestions) {
-    for (Side side : kSides) add(setup[side].equipment.*question.answer);
   }
   return answers;
 }

@@ -15,7 +15,7 @@ namespace duelcalc {
 /// fighters' attributes, then for each item the user's answer and the enemy's, with the weapon
 /// class and the armour type that the weapon and armour numbers lie in (or their "none" rows).
 struct DialogueAnswers {
-  std::array<std::int16_t, 2 * 6 + 4 * 2 + 14> numbers{};
+  std::array<std::int16_t, 2 * (kSetupFields + 2)> numbers{};  // a class and a type a side
   std::size_t count = 0;
   std::span<const std::int16_t> all() const& { return {numbers.data(), count}; }
   std::span<const std::int16_t> all() const&& = delete;  // would outlive the numbers

@@ -2,15 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "dialogue/console.h"
-#include "dialogue/questionnaire.h"
-#include "duel/bonus_stage.h"
 #include "duel/setup.h"
-#include "evaluation/comparison.h"
-#include "evaluation/probability.h"
 
 namespace duelcalc {
 namespace {
@@ -35,19 +33,9 @@ constexpr std::array<Text, 10> kBanner = {
     " \n"_text,
 };
 
-struct Prompt {
-  Text text;
-  std::int16_t Fighter::*value;
-};
-
-constexpr std::array<Prompt, 6> kAttributePrompts = {{
-    {"\tСИЛА: "_text, &Fighter::strength},
-    {"\tЛОВКОСТЬ: "_text, &Fighter::adroitness},
-    {"\tИНТУИЦИЯ: "_text, &Fighter::intuition},
-    {"\tВЫНОСЛИВОСТЬ: "_text, &Fighter::health},
-    {"\tПОБЕДЫ: "_text, &Fighter::win},
-    {"\tПОРАЖЕНИЯ: "_text, &Fighter::loose},
-}};
+// An attribute's prompt is its name between these: "\tСИЛА: ".
+constexpr Text kPromptStart = "\t"_text;
+constexpr Text kPromptEnd = ": "_text;
 
 constexpr Headers kAttributeHeading = {"\tВВЕДИТЕ СВОИ ХАРАКТЕРИСТИКИ:\n"_text,
                                        "\tВВЕДИТЕ ВРАЖЕСКИЕ ХАРАКТЕРИСТИКИ:\n"_text};
@@ -68,28 +56,17 @@ constexpr Text kClosingPrompt = "\nНАЖМИТЕ ЛЮБУЮ КЛАВИШУ, Ч�
 
 // ---------------------------------------------------------------------------------------------
 
-/// Everything a run holds for one fighter.
-struct Contender {
-  Fighter fighter;      ///< typed once, at the attribute entry
-  Equipment equipment;  ///< answered anew in every pass; the weapon and armour start as none
-  double res = 0;       ///< the score, from 0 in every pass
-};
-
-struct Duel {
-  Contender Y;  ///< the user's own fighter
-  Contender E;  ///< the enemy
-  Contender& operator[](Side side) { return side == Side::kUser ? Y : E; }
-};
-
 void Write(Console& console, std::span<const Text> texts) {
   for (Text text : texts) console.Write(text);
 }
 
 bool EnterFighter(Console& console, Side side, Fighter& fighter) {
   console.Write(kAttributeHeading.For(side));
-  for (const Prompt& prompt : kAttributePrompts) {
-    console.Write(prompt.text);
-    if (!console.ReadNumber(fighter.*prompt.value)) return false;
+  for (std::size_t field = 0; field < kFirstItemField; ++field) {
+    console.Write(kPromptStart);
+    console.Write(kSetupOrder[field].name);
+    console.Write(kPromptEnd);
+    if (!console.ReadNumber(fighter.*kSetupOrder[field].value)) return false;
   }
   console.Write(kAttributesDone);
   return true;
@@ -109,21 +86,17 @@ bool AskChoice(Console& console, const ChoiceMenu& menu, Side side, std::int16_t
   return AskMenu(console, list->header.For(side), list->body, number);
 }
 
-bool AskQuestionnaire(Console& console, Duel& duel) {
-  for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
+/// The equipment questions, each for the user and then for the enemy.
+bool AskQuestionnaire(Console& console, DuelSetup& setup) {
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
     for (Side side : kSides) {
-      if (!AskChoice(console, *question.table, side, duel[side].equipment.*question.answer)) {
-        return false;
-      }
-    }
-  }
-  for (const ForAnswer<ItemMenu>& question : kItemQuestions) {
-    for (Side side : kSides) {
-      const ItemMenu& menu = *question.table;
-      if (!AskMenu(console, menu.header.For(side), menu.body,
-                   duel[side].equipment.*question.answer)) {
-        return false;
-      }
+      std::int16_t& number = field.In(setup[side]);
+      const bool answered =
+          field.choices != nullptr
+              ? AskChoice(console, *field.choices, side, number)
+              : AskMenu(console, field.menu->header.For(side), field.menu->body, number);
+      if (!answered) return false;
     }
   }
   return true;
@@ -183,27 +156,25 @@ void WriteReport(Console& console, double probability) {
   Write(console, kYearLine);
 }
 
-/// The dialogue itself. Returns false when it had to stop before the result.
+/// The dialogue itself: the attributes once, then the equipment in passes until one names only
+/// entries of their menus. Returns false when it had to stop before the result.
 bool Converse(Console& console, DuelSetup* answered) {
   Write(console, kBanner);
-  Duel duel;
+  // The weapon and the armour start as none: an answer that leads to no list keeps them.
+  DuelSetup setup;
   for (Side side : kSides) {
-    if (!EnterFighter(console, side, duel[side].fighter)) return false;
+    if (!EnterFighter(console, side, setup[side].fighter)) return false;
   }
+  std::optional<Evaluation> evaluation;
   for (;;) {
-    duel.Y.res = 0;
-    duel.E.res = 0;
-    if (!AskQuestionnaire(console, duel)) return false;
-    // The bonus stage turns none entries into 0: the answers as given are kept before it.
-    if (answered != nullptr) {
-      for (Side side : kSides) (*answered)[side] = {duel[side].fighter, duel[side].equipment};
-    }
-    if (RunBonusStage(duel.Y.equipment, duel.E.equipment, duel.Y.res, duel.E.res)) break;
+    if (!AskQuestionnaire(console, setup)) return false;
+    evaluation = EvaluateSetup(setup);
+    if (evaluation) break;
     console.Write(kInvalidChoice);
     console.Write("\n"_text);
   }
-  CompareFighters(duel.Y.fighter, duel.E.fighter, duel.Y.res, duel.E.res);
-  WriteReport(console, MapProbability(duel.Y.res, duel.E.res));
+  if (answered != nullptr) *answered = setup;
+  WriteReport(console, evaluation->probability());
   return true;
 }
 

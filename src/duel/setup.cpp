@@ -1,6 +1,5 @@
 #include "duel/setup.h"
 
-#include "duel/bonus_stage.h"
 #include "equipment/armour.h"
 #include "equipment/gear.h"
 #include "equipment/jewellery.h"
@@ -10,31 +9,56 @@ namespace duelcalc {
 namespace {
 
 constexpr SetupField Value(Text name, std::int16_t Fighter::*value) {
-  return {name, value, nullptr, nullptr};
+  return {name, value, nullptr, nullptr, nullptr, nullptr};
 }
-constexpr SetupField Worn(Text name, std::int16_t Equipment::*item, const Category& category) {
-  return {name, nullptr, item, &category};
+constexpr SetupField Chosen(Text name, std::int16_t Equipment::*item, const Category& category,
+                            const ChoiceMenu& choices) {
+  return {name, nullptr, item, &category, &choices, nullptr};
+}
+constexpr SetupField Worn(Text name, std::int16_t Equipment::*item, const Category& category,
+                          const ItemMenu& menu) {
+  return {name, nullptr, item, &category, nullptr, &menu};
 }
 
-// Indexed by Source: the items in the order of the bonus stage, then the comparisons.
-constexpr std::array<Text, kSourceCount> kSourceNames = {
-    "СЕРЬГИ"_text,
-    "АМУЛЕТ"_text,
-    "КОЛЬЦО"_text,
-    "ПЕРЧАТКИ"_text,
-    "САПОГИ"_text,
-    "ЩИТ"_text,
-    "ШЛЕМ"_text,
-    "ОРУЖИЕ"_text,
-    "БРОНЯ"_text,
-    "СИЛА"_text,
-    "ЛОВКОСТЬ"_text,
-    "ИНТУИЦИЯ"_text,
-    "ВЫНОСЛИВОСТЬ"_text,
-    "ПОБЕДЫ"_text,
-    "СВОИ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
-    "ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text,
-};
+// The items come first among the sources, one for each item field.
+constexpr std::size_t kItemSources = kSetupFields - kFirstItemField;
+static_assert(static_cast<std::size_t>(Source::kArmour) + 1 == kItemSources);
+
+/// The field each source judges, indexed by Source; null for the two records.
+const std::array<const SetupField*, kSourceCount>& FieldsBySource() {
+  static const std::array<const SetupField*, kSourceCount> fields = [] {
+    std::array<const SetupField*, kSourceCount> by_source{};
+    for (std::size_t source = 0; source < kSourceCount; ++source) {
+      const Source judging{static_cast<std::uint8_t>(source)};
+      for (const SetupField& field : kSetupOrder) {
+        if (field.category != nullptr ? field.category->source == judging
+                                      : field.value == ComparedValue(judging)) {
+          by_source[source] = &field;
+        }
+      }
+    }
+    return by_source;
+  }();
+  return fields;
+}
+
+/// Applies the bonus of every item, category by category in the order of Source, the user's
+/// before the enemy's in each: that order fixes the last bits of the scores. Returns false at the
+/// first answer that names no entry.
+bool ScoreItems(const DuelSetup& setup, Evaluation& evaluation) {
+  for (std::size_t source = 0; source < kItemSources; ++source) {
+    const SetupField& field = *FieldsBySource()[source];
+    for (Side side : kSides) {
+      std::int16_t number = field.In(setup[side]);
+      double& score = side == Side::kUser ? evaluation.Yres : evaluation.Eres;
+      if (!ApplyBonus(*field.category, side, number, setup[side].equipment.weapon, score,
+                      &evaluation.additions)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -45,15 +69,15 @@ constinit const std::array<SetupField, kSetupFields> kSetupOrder = {{
     Value("ВЫНОСЛИВОСТЬ"_text, &Fighter::health),
     Value("ПОБЕДЫ"_text, &Fighter::win),
     Value("ПОРАЖЕНИЯ"_text, &Fighter::loose),
-    Worn("ОРУЖИЕ"_text, &Equipment::weapon, kWeapons),
-    Worn("БРОНЯ"_text, &Equipment::armor, kArmours),
-    Worn("ШЛЕМ"_text, &Equipment::hat, kHelmets),
-    Worn("ЩИТ"_text, &Equipment::shield, kShields),
-    Worn("САПОГИ"_text, &Equipment::shoes, kBoots),
-    Worn("ПЕРЧАТКИ"_text, &Equipment::gloves, kGloves),
-    Worn("КОЛЬЦО"_text, &Equipment::ring, kRings),
-    Worn("АМУЛЕТ"_text, &Equipment::amylet, kAmulets),
-    Worn("СЕРЬГИ"_text, &Equipment::sergi, kEarrings),
+    Chosen("ОРУЖИЕ"_text, &Equipment::weapon, kWeapons, kWeaponClassMenu),
+    Chosen("БРОНЯ"_text, &Equipment::armor, kArmours, kArmourTypeMenu),
+    Worn("ШЛЕМ"_text, &Equipment::hat, kHelmets, kHelmetMenu),
+    Worn("ЩИТ"_text, &Equipment::shield, kShields, kShieldMenu),
+    Worn("САПОГИ"_text, &Equipment::shoes, kBoots, kBootsMenu),
+    Worn("ПЕРЧАТКИ"_text, &Equipment::gloves, kGloves, kGlovesMenu),
+    Worn("КОЛЬЦО"_text, &Equipment::ring, kRings, kRingMenu),
+    Worn("АМУЛЕТ"_text, &Equipment::amylet, kAmulets, kAmuletMenu),
+    Worn("СЕРЬГИ"_text, &Equipment::sergi, kEarrings, kEarringsMenu),
 }};
 
 // weapon, armor, hat, shield, shoes, gloves, ring, amylet, sergi
@@ -64,11 +88,7 @@ constinit const DuelSetup kExampleSetup = {
 
 std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup) {
   Evaluation evaluation;
-  Equipment Y = setup.Y.equipment;
-  Equipment E = setup.E.equipment;
-  if (!RunBonusStage(Y, E, evaluation.Yres, evaluation.Eres, &evaluation.additions)) {
-    return std::nullopt;
-  }
+  if (!ScoreItems(setup, evaluation)) return std::nullopt;
   evaluation.Yitems = evaluation.Yres;
   evaluation.Eitems = evaluation.Eres;
   CompareFighters(setup.Y.fighter, setup.E.fighter, evaluation.Yres, evaluation.Eres,
@@ -78,14 +98,19 @@ std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup) {
 }
 
 Text SourceName(Source source) {
-  return kSourceNames[static_cast<std::size_t>(source)];
+  switch (source) {
+    case Source::kUserRecord:
+      return "СВОИ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text;
+    case Source::kEnemyRecord:
+      return "ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text;
+    default:
+      return FieldsBySource()[static_cast<std::size_t>(source)]->name;
+  }
 }
 
 const Category* CategoryOf(Source source) {
-  for (const SetupField& field : kSetupOrder) {
-    if (field.category != nullptr && field.category->source == source) return field.category;
-  }
-  return nullptr;
+  const SetupField* field = FieldsBySource()[static_cast<std::size_t>(source)];
+  return field != nullptr ? field->category : nullptr;
 }
 
 }  // namespace duelcalc

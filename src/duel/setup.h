@@ -32,14 +32,17 @@ struct DuelSetup {
   const Contestant& operator[](Side side) const { return side == Side::kUser ? Y : E; }
 };
 
-/// The answers of one fighter, in the order in which a setup lists them: the six attributes and
-/// record values, then the weapon, the armour, the helmet, the shield, the boots, the gloves, the
-/// ring, the amulet and the earrings.
+/// The answers of one fighter, in the order in which a setup lists them and the dialogue asks
+/// them: the six attributes and record values, then the weapon, the armour, the helmet, the
+/// shield, the boots, the gloves, the ring, the amulet and the earrings. Where a field stands in
+/// the scoring is its Source's place: its category's, or its attribute's comparison.
 struct SetupField {
-  Text name;                      ///< as the dialogue's prompts and menus name it: "СИЛА"
+  Text name;                      ///< as the dialogue's prompts and breakdowns name it: "СИЛА"
   std::int16_t Fighter::*value;   ///< an attribute or record value, or
   std::int16_t Equipment::*item;  ///< an item, scored by...
-  const Category* category;       ///< ...this category
+  const Category* category;       ///< ...this category, and asked with...
+  const ChoiceMenu* choices;      ///< ...the class or type menu that leads to its lists, or
+  const ItemMenu* menu;           ///< ...a menu of its own
   std::int16_t& In(Contestant& contestant) const {
     return value != nullptr ? contestant.fighter.*value : contestant.equipment.*item;
   }
@@ -77,12 +80,12 @@ struct Evaluation {
   double probability() const { return mapping.probability; }
 };
 
-/// Scores a setup as the dialogue scores the same answers: the items in the order of the bonus
-/// stage, then the comparison of the two fighters, then the probability bands, bit for bit. No
-/// result when an answer names no entry of its menu.
+/// Scores a setup, as the dialogue scores its answers: the items in the order of Source, the
+/// user's before the enemy's in each, then the comparison of the two fighters, then the
+/// probability bands. No result when an answer names no entry of its menu.
 std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup);
 
-/// What a dialogue addition is called in a breakdown: the item's category or the comparison.
+/// What an addition is called in a breakdown: its field's name, or the record compared.
 Text SourceName(Source source);
 
 /// The category an item source scores; null for a comparison.

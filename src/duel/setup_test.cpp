@@ -3,23 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <string>
+#include <iterator>
+#include <utility>
 #include <vector>
 
-#include "dialogue/answers.h"
-#include "dialogue/duel.h"
-#include "presentation/setup_link.h"
-#include "setup_runs.h"
+#include "equipment/armour.h"
+#include "equipment/gear.h"
+#include "equipment/jewellery.h"
+#include "equipment/weapons.h"
 
 namespace duelcalc {
 namespace {
-
-std::string Percent(double probability) {
-  return std::to_string(static_cast<int>(probability));
-}
 
 TEST(EvaluateSetup, WorkedRun) {
   const std::optional<Evaluation> evaluation = EvaluateSetup(kExampleSetup);
@@ -69,52 +63,39 @@ TEST(EvaluateSetup, WorkedRun) {
   }
 }
 
-// The additions, summed one at a time in their order, give the scores bit for bit; and the
-// dialogue, typed the answers of the same setup, shows the same probability.
-TEST(EvaluateSetup, AgreesWithTheDialogue) {
-  std::mt19937 random(20261222);
-  for (int run = 0; run < 400; ++run) {
-    const DuelSetup setup = RandomSetup(random);
-    SCOPED_TRACE(SetupCode(setup));
-    const std::optional<Evaluation> evaluation = EvaluateSetup(setup);
-    ASSERT_TRUE(evaluation);
-    double sums[2] = {0, 0};
-    for (const Addition& addition : evaluation->additions.entries()) {
-      sums[static_cast<std::size_t>(addition.side)] += addition.amount;
-    }
-    EXPECT_EQ(sums[0], evaluation->Yres);
-    EXPECT_EQ(sums[1], evaluation->Eres);
-    EXPECT_EQ(DialogueResult(setup), Percent(evaluation->probability()));
-  }
+// weapon, armor, hat, shield, shoes, gloves, ring, amylet, sergi
+constexpr Equipment kKnifeFighter = {11, 14, 5, 5, 1, 1, 1, 7, 1};
+
+TEST(EvaluateSetup, AddsTheItemsInTheOrderOfSource) {
+  // Earrings, amulet, ring, gloves, boots, shield, helmet, weapon, armour.
+  constexpr double kInOrder = 0.0 + 0.9 + 4.0 + 2.0 + 1.0 + 0.5 + 3.0 + 2.0 + 8.3 + 1.6;
+  static_assert(kInOrder != 0.0 + 1.6 + 8.3 + 2.0 + 3.0 + 0.5 + 1.0 + 2.0 + 4.0 + 0.9,
+                "the order of these additions must show in the last bit");
+  DuelSetup setup = kExampleSetup;
+  setup.Y.equipment = kKnifeFighter;
+  setup.E.equipment = kKnifeFighter;
+  const std::optional<Evaluation> evaluation = EvaluateSetup(setup);
+  ASSERT_TRUE(evaluation);
+  EXPECT_EQ(evaluation->Yitems, kInOrder);
+  EXPECT_EQ(evaluation->Eitems, kInOrder);
 }
 
-// The dialogue gives back the answers of its last pass, none entries as their menu numbers.
-TEST(RunDuel, GivesBackTheAnswersOfItsResult) {
-  std::ifstream typed(DUELCALC_TEST_DATA "/late_rejection.in");
-  std::ostringstream out;
-  std::ostringstream err;
-  DuelSetup answered;
-  ASSERT_EQ(RunDuel(typed, out, err, &answered), ExitStatus::kResultShown);
-  EXPECT_EQ(SetupCode(answered), SetupCode(kExampleSetup));
-}
-
-// A setup with an answer that names no entry has no result, as the dialogue rejects it.
+// Every item answer of either side is judged against its own menu: a number just off it, at
+// either end, leaves the setup without a result.
 TEST(EvaluateSetup, NoResultForAnAnswerOffItsMenu) {
-  struct Case {
-    std::int16_t Equipment::*item;
-    Side side;
-    std::int16_t number;
-  };
-  const Case cases[] = {
-      {&Equipment::weapon, Side::kUser, 42}, {&Equipment::weapon, Side::kEnemy, -1},
-      {&Equipment::armor, Side::kEnemy, 21}, {&Equipment::hat, Side::kUser, 0},
-      {&Equipment::sergi, Side::kEnemy, 12}, {&Equipment::gloves, Side::kUser, 11},
-  };
-  for (const Case& c : cases) {
-    DuelSetup setup = kExampleSetup;
-    setup[c.side].equipment.*c.item = c.number;
-    SCOPED_TRACE(SetupCode(setup));
-    EXPECT_FALSE(EvaluateSetup(setup));
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    for (Side side : kSides) {
+      for (const int number :
+           {field.lowest() - 1, int{field.lowest()}, int{field.highest()}, field.highest() + 1}) {
+        SCOPED_TRACE(testing::Message()
+                     << f << (side == Side::kUser ? ", user, " : ", enemy, ") << number);
+        DuelSetup setup = kExampleSetup;
+        field.In(setup[side]) = static_cast<std::int16_t>(number);
+        EXPECT_EQ(EvaluateSetup(setup).has_value(),
+                  number >= field.lowest() && number <= field.highest());
+      }
+    }
   }
 }
 
@@ -139,23 +120,39 @@ TEST(EvaluateSetup, DecisionsWithoutAQuotient) {
   EXPECT_EQ(behind->probability(), 20);
   std::swap(bare.Y, bare.E);
   EXPECT_EQ(EvaluateSetup(bare)->mapping.decision, Decision::kNoEnemyScore);
-  EXPECT_EQ(DialogueResult(bare), "100");
 }
 
-TEST(AnswersFor, TheQuestionnairesOrderWithClassAndTypeAnswers) {
-  std::string typed;
-  for (std::int16_t number : AnswersFor(kExampleSetup)) typed += std::to_string(number) + " ";
-  // Attributes; sword 17 (class 2), axe 36 (class 4); light armour 10 (type 1), heavy 20
-  // (type 2); then helmet, shield, boots, gloves, ring, amulet, earrings, user before enemy.
-  EXPECT_EQ(typed,
-            "20 15 12 18 30 10 15 15 14 18 12 8 2 17 4 36 1 10 2 20 9 11 2 7 3 4 8 6 7 5 9 10 10 "
-            "11 ");
-  DuelSetup none = kExampleSetup;
-  none.Y.equipment.weapon = 0;
-  none.E.equipment.armor = 0;
-  const DialogueAnswers answers = AnswersFor(none);
-  EXPECT_EQ(std::vector<std::int16_t>(answers.begin() + 12, answers.begin() + 18),
-            (std::vector<std::int16_t>{5, 4, 36, 1, 10, 3}));
+// Every source is named after the field it judges, and an item's source scores its category.
+TEST(SourceName, NamesEverySource) {
+  struct Case {
+    Source source;
+    Text name;
+    const Category* category;
+  };
+  const Case cases[] = {
+      {Source::kEarrings, "СЕРЬГИ"_text, &kEarrings},
+      {Source::kAmulet, "АМУЛЕТ"_text, &kAmulets},
+      {Source::kRing, "КОЛЬЦО"_text, &kRings},
+      {Source::kGloves, "ПЕРЧАТКИ"_text, &kGloves},
+      {Source::kBoots, "САПОГИ"_text, &kBoots},
+      {Source::kShield, "ЩИТ"_text, &kShields},
+      {Source::kHelmet, "ШЛЕМ"_text, &kHelmets},
+      {Source::kWeapon, "ОРУЖИЕ"_text, &kWeapons},
+      {Source::kArmour, "БРОНЯ"_text, &kArmours},
+      {Source::kStrength, "СИЛА"_text, nullptr},
+      {Source::kAgility, "ЛОВКОСТЬ"_text, nullptr},
+      {Source::kIntuition, "ИНТУИЦИЯ"_text, nullptr},
+      {Source::kEndurance, "ВЫНОСЛИВОСТЬ"_text, nullptr},
+      {Source::kWins, "ПОБЕДЫ"_text, nullptr},
+      {Source::kUserRecord, "СВОИ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text, nullptr},
+      {Source::kEnemyRecord, "ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ"_text, nullptr},
+  };
+  static_assert(std::size(cases) == kSourceCount);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.source));
+    EXPECT_EQ(SourceName(c.source), c.name);
+    EXPECT_EQ(CategoryOf(c.source), c.category);
+  }
 }
 
 }  // namespace

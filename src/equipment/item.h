@@ -121,13 +121,6 @@ struct Equipment {
   std::int16_t sergi = 0;
 };
 
-/// A catalogue table and the answer it is asked for or judges.
-template <class Table>
-struct ForAnswer {
-  const Table* table;
-  std::int16_t Equipment::*answer;
-};
-
 /// The bonus of one category for one side. Accepts a number that names an entry (or no item):
 /// adds the entry's amount to `score`, with `weapon` the same side's weapon number, and sets a
 /// last-entry none answer to 0. Rejects any other number, changing nothing, and returns false.

@@ -18,6 +18,16 @@ constexpr std::array<Comparison, 5> kComparisons = {{
     {&Fighter::health, 0.5, Source::kEndurance},
     {&Fighter::win, 1.5, Source::kWins},
 }};
+// Made in the order of Source, as the additions are recorded.
+static_assert([] {
+  for (std::size_t i = 0; i < kComparisons.size(); ++i) {
+    if (kComparisons[i].source !=
+        Source{static_cast<std::uint8_t>(static_cast<std::size_t>(Source::kStrength) + i)}) {
+      return false;
+    }
+  }
+  return kComparisons.back().source == Source::kWins;
+}());
 
 constexpr double kTieBonus = 0.1;
 
@@ -91,6 +101,13 @@ void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& E
     award(Compare(Y.*c.value, E.*c.value, c.bonus), c.source);
   award(JudgeRecord(Y, Lead::kUser, Lead::kEnemy), Source::kUserRecord);
   award(JudgeRecord(E, Lead::kEnemy, Lead::kUser), Source::kEnemyRecord);
+}
+
+std::int16_t Fighter::*ComparedValue(Source source) {
+  for (const Comparison& c : kComparisons) {
+    if (c.source == source) return c.value;
+  }
+  return nullptr;
 }
 
 }  // namespace duelcalc

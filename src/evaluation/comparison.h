@@ -24,6 +24,10 @@ struct Fighter {
 void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& Eres,
                      Additions* log = nullptr);
 
+/// The value that the comparison of one attribute, kStrength to kWins, compares; null for any
+/// other source.
+std::int16_t Fighter::*ComparedValue(Source source);
+
 }  // namespace duelcalc
 
 #endif  // DUELCALC_EVALUATION_COMPARISON_H_

@@ -19,7 +19,6 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/duel.h"
-#include "dialogue/questionnaire.h"
 #include "duel/setup.h"
 #include "presentation/setup_link.h"
 
@@ -79,10 +78,7 @@ std::string Catalogue() {
           std::to_string(field.highest())});
     if (field.category == nullptr) continue;
     // The weapon and the armour are grouped as the class and type menus that lead to them.
-    const ChoiceMenu* groups = nullptr;
-    for (const ForAnswer<ChoiceMenu>& question : kChoiceQuestions) {
-      if (question.answer == field.item) groups = question.table;
-    }
+    const ChoiceMenu* groups = field.choices;
     const std::span<const Item> items = field.category->items;
     if (groups == nullptr) {
       for (std::size_t n = 1; n <= items.size(); ++n) entry(n, NameOnMenu(items[n - 1].line));
