@@ -14,8 +14,10 @@ enum class Side : std::uint8_t { kUser, kEnemy };
 
 inline constexpr Side kSides[] = {Side::kUser, Side::kEnemy};
 
-/// What an addition comes from: an item, in the order the bonus stage scores them, or one of the
-/// comparisons of the two fighters, in their order.
+/// What an addition comes from: an item, or one of the comparisons of the two fighters. This is
+/// the order in which they are scored, the one place where it is declared: the seven items in the
+/// reverse of their questionnaire order, then the weapon, then the armour; then the comparisons.
+/// It fixes the last bits of the scores.
 enum class Source : std::uint8_t {
   kEarrings,
   kAmulet,

@@ -28,7 +28,7 @@ TEST(EvaluateSetup, WorkedRun) {
   EXPECT_EQ(evaluation->mapping.band.upper, 1.4);
   EXPECT_EQ(evaluation->probability(), 52);
 
-  // Every addition, in the order made: the items of the bonus stage (none entries add nothing),
+  // Every addition, in the order made: the items in the order of Source (none entries add nothing),
   // then the seven comparisons, a tie adding to both sides.
   struct Expected {
     Source source;

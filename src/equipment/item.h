@@ -2,11 +2,8 @@
 #ifndef DUELCALC_EQUIPMENT_ITEM_H_
 #define DUELCALC_EQUIPMENT_ITEM_H_
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <type_traits>
 
 #include "base/additions.h"
 #include "base/text.h"
@@ -64,36 +61,6 @@ struct Choice {
 /// The weapon class menu or the armour type menu. Answer k picks rows[k - 1]; any other answer
 /// leads to no list and leaves the item number as it was.
 using ChoiceMenu = Menu<Choice>;
-
-namespace menu_detail {
-
-template <const auto& kRows, std::size_t kFirst, std::size_t kCount>
-inline constexpr auto kBody = [] {
-  constexpr std::size_t kSize = [] {
-    std::size_t size = 1;
-    for (std::size_t i = kFirst; i < kFirst + kCount; ++i) size += kRows[i].line.size();
-    return size;
-  }();
-  std::array<char, kSize> body{};
-  auto next = body.begin();
-  for (std::size_t i = kFirst; i < kFirst + kCount; ++i) {
-    for (const char c : kRows[i].line) *next++ = c;
-  }
-  *next = '\n';
-  return body;
-}();
-
-}  // namespace menu_detail
-
-/// The menu that shows rows kFirst to kFirst + kCount - 1 of a constant table.
-template <const auto& kRows, std::size_t kFirst = 0, std::size_t kCount = kRows.size() - kFirst>
-constexpr auto MenuOf(Headers header) {
-  using Row = typename std::remove_cvref_t<decltype(kRows)>::value_type;
-  static_assert(kFirst + kCount <= kRows.size());
-  constexpr const auto& body = menu_detail::kBody<kRows, kFirst, kCount>;
-  return Menu<Row>{header, std::span<const Row>(kRows).subspan(kFirst, kCount),
-                   Text(body.data(), body.size())};
-}
 
 /// How a category marks "no item of this kind".
 enum class NoItem : std::uint8_t {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "equipment/menu_of.h"
+
 namespace duelcalc {
 namespace {
 
