@@ -1,5 +1,7 @@
 #include "duel/setup.h"
 
+#include <utility>
+
 #include "equipment/armour.h"
 #include "equipment/gear.h"
 #include "equipment/jewellery.h"
@@ -46,10 +48,11 @@ const std::array<const SetupField*, kSourceCount>& FieldsBySource() {
 /// before the enemy's in each: that order fixes the last bits of the scores. Returns false at the
 /// first answer that names no entry.
 bool ScoreItems(const DuelSetup& setup, Evaluation& evaluation) {
+  const auto& fields = FieldsBySource();
   for (std::size_t source = 0; source < kItemSources; ++source) {
-    const SetupField& field = *FieldsBySource()[source];
+    const SetupField& field = *fields[source];
     for (Side side : kSides) {
-      std::int16_t number = field.In(setup[side]);
+      std::int16_t number = setup[side].equipment.*field.item;
       double& score = side == Side::kUser ? evaluation.Yres : evaluation.Eres;
       if (!ApplyBonus(*field.category, side, number, setup[side].equipment.weapon, score,
                       &evaluation.additions)) {
@@ -87,14 +90,19 @@ constinit const DuelSetup kExampleSetup = {
 };
 
 std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup) {
-  Evaluation evaluation;
-  if (!ScoreItems(setup, evaluation)) return std::nullopt;
+  // Built where it is returned: the dialogue scores every pass.
+  std::optional<Evaluation> result(std::in_place);
+  Evaluation& evaluation = *result;
+  if (!ScoreItems(setup, evaluation)) {
+    result.reset();
+    return result;
+  }
   evaluation.Yitems = evaluation.Yres;
   evaluation.Eitems = evaluation.Eres;
   CompareFighters(setup.Y.fighter, setup.E.fighter, evaluation.Yres, evaluation.Eres,
                   &evaluation.additions);
   evaluation.mapping = MapScores(evaluation.Yres, evaluation.Eres);
-  return evaluation;
+  return result;
 }
 
 Text SourceName(Source source) {
