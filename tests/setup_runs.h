@@ -1,32 +1,17 @@
-// Setups drawn at random, and the dialogue played for one when its answers are typed in, with the
-// result it shows: what every other reader of setups must agree with.
+// The dialogue played for a setup when its answers are typed in, with the result it shows: what
+// every other reader of setups must agree with; and the setups of setups.h to play.
 #ifndef DUELCALC_TESTS_SETUP_RUNS_H_
 #define DUELCALC_TESTS_SETUP_RUNS_H_
 
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "dialogue/answers.h"
 #include "dialogue/duel.h"
 #include "duel/setup.h"
+#include "setups.h"
 
 namespace duelcalc {
-
-/// A setup whose every answer is on its menu, drawn from the whole range of each field, with
-/// small attribute values often enough to make ties.
-inline DuelSetup RandomSetup(std::mt19937& random) {
-  DuelSetup setup;
-  for (Side side : kSides) {
-    for (const SetupField& field : kSetupOrder) {
-      const bool small = field.category == nullptr && random() % 2 == 0;
-      std::uniform_int_distribution<int> pick(small ? -2 : field.lowest(),
-                                              small ? 3 : field.highest());
-      field.In(setup[side]) = static_cast<std::int16_t>(pick(random));
-    }
-  }
-  return setup;
-}
 
 /// The answers a person would type for the setup, a line each.
 inline std::string TypedAnswers(const DuelSetup& setup) {

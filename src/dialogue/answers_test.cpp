@@ -6,7 +6,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dialogue/duel.h"
@@ -94,20 +93,12 @@ TEST(AnswersFor, LeadToTheListThatShowsTheItem) {
 // The additions, summed one at a time in their order, give the scores bit for bit; and the
 // dialogue, typed the answers of the same setup, shows the same probability.
 TEST(EvaluateSetup, AgreesWithTheDialogue) {
-  // The worked example, and setups with no item scored where each side alone is behind in all.
-  std::vector<DuelSetup> setups = {kExampleSetup};
-  DuelSetup bare;
-  for (Side side : kSides) {
-    for (std::size_t field = kFirstItemField; field < kSetupFields; ++field) {
-      kSetupOrder[field].In(bare[side]) =
-          kSetupOrder[field].lowest() == 0 ? 0 : kSetupOrder[field].highest();
-    }
-  }
-  bare.Y.fighter = {5, 5, 5, 5, 0, 10};
-  bare.E.fighter = {10, 10, 10, 10, 10, 2};
-  setups.push_back(bare);
-  std::swap(bare.Y, bare.E);
-  setups.push_back(bare);
+  // The worked example; no item, each side in turn behind in everything, and all alike; then
+  // setups at random.
+  const Fighter behind = {5, 5, 5, 5, 0, 10};
+  const Fighter ahead = {10, 10, 10, 10, 10, 2};
+  std::vector<DuelSetup> setups = {kExampleSetup, Unequipped(behind, ahead),
+                                   Unequipped(ahead, behind), Unequipped(ahead, ahead)};
   std::mt19937 random(20261222);
   for (int run = 0; run < 400; ++run) setups.push_back(RandomSetup(random));
 

@@ -11,6 +11,7 @@
 #include "equipment/gear.h"
 #include "equipment/jewellery.h"
 #include "equipment/weapons.h"
+#include "setups.h"
 
 namespace duelcalc {
 namespace {
@@ -106,15 +107,7 @@ TEST(EvaluateSetup, DecisionsWithoutAQuotient) {
   EXPECT_EQ(EvaluateSetup(equal)->mapping.decision, Decision::kEqualScores);
 
   // No items, and the user behind in everything: Yres stays 0 (and the mirror leaves Eres 0).
-  DuelSetup bare;
-  for (Side side : kSides) {
-    for (std::size_t field = kFirstItemField; field < kSetupFields; ++field) {
-      kSetupOrder[field].In(bare[side]) =
-          kSetupOrder[field].lowest() == 0 ? 0 : kSetupOrder[field].highest();
-    }
-  }
-  bare.Y.fighter = {5, 5, 5, 5, 0, 10};
-  bare.E.fighter = {10, 10, 10, 10, 10, 2};
+  DuelSetup bare = Unequipped({5, 5, 5, 5, 0, 10}, {10, 10, 10, 10, 10, 2});
   const std::optional<Evaluation> behind = EvaluateSetup(bare);
   EXPECT_EQ(behind->mapping.decision, Decision::kNoUserScore);
   EXPECT_EQ(behind->probability(), 20);
