@@ -56,6 +56,7 @@ constexpr Text kUsage =
     "  65  с --batch: была строка, которая не задает поединок.\n"
     "\n"_text;
 
+constexpr Text kPageLabel = "Веб-страница с планировщиком: "_text;
 constexpr Text kReadmeLabel = "Подробнее: "_text;
 constexpr Text kReadmeBesideTheProgram = "Readme.txt рядом с программой."_text;
 
@@ -92,21 +93,28 @@ std::string Printable(std::string_view argument) {
   return shown;
 }
 
-/// Where Readme.txt is, in the bytes that `out` needs.
-void WriteGuidePath(Destination out) {
-  const GuidePath guide = FindGuide();
-  if (guide.path.empty()) {
+/// Where the web page is, on a line of its own, if there is one; where Readme.txt is, on the last
+/// line.
+void WriteWhereFilesAre(Destination out) {
+  if (const std::string page = FindPage(); !page.empty()) {
+    Put(out.text, kPageLabel);
+    Put(out.system, page);
+    Put(out.text, "\n"_text);
+  }
+  Put(out.text, kReadmeLabel);
+  if (const std::string guide = FindGuide(); guide.empty()) {
     Put(out.text, kReadmeBesideTheProgram);
   } else {
-    Put(guide.windows1251 ? out.text : out.raw, guide.path);
+    Put(out.system, guide);
   }
+  Put(out.text, "\n"_text);
 }
 
 /// Flushes `out`; says so on `err` when that fails.
 int Finish(Destination out, Destination err, int status) {
   out.text.flush();
-  out.raw.flush();
-  if (out.text.good() && out.raw.good()) return status;
+  out.system.flush();
+  if (out.text.good() && out.system.good()) return status;
   Put(err.text, kOutputFailedNotice);
   err.text.flush();
   return static_cast<int>(ExitStatus::kOutputFailed);
@@ -118,9 +126,7 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
   switch (options.action) {
     case Options::Action::kHelp:
       Put(out.text, kUsage);
-      Put(out.text, kReadmeLabel);
-      WriteGuidePath(out);
-      Put(out.text, "\n"_text);
+      WriteWhereFilesAre(out);
       return Finish(out, err, 0);
     case Options::Action::kVersion:
       Put(out.text, kVersion);
@@ -131,15 +137,15 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
         Put(err.text, kNoEncoding);
       } else if (options.fault == Options::Fault::kUnknownEncoding) {
         Put(err.text, kUnknownEncoding);
-        Put(err.raw, Printable(options.argument));
+        Put(err.system, Printable(options.argument));
         Put(err.text, kKnownEncodings);
       } else {
         Put(err.text, kUnknownArgument);
-        Put(err.raw, Printable(options.argument));
+        Put(err.system, Printable(options.argument));
         Put(err.text, kEndOfArgument);
       }
       Put(err.text, kSeeHelp);
-      err.raw.flush();
+      err.system.flush();
       return kUsageError;
     case Options::Action::kDuel:
     case Options::Action::kBatch:

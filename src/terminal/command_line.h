@@ -10,11 +10,13 @@
 namespace duelcalc {
 
 /// Where one standard stream's texts go: `text` takes the program's own texts (in Windows-1251,
-/// converted on the way if the reader needs it), `raw` bytes that came from the system as they
-/// are, such as an argument or a path. Both reach the same stream in the order written.
+/// converted on the way if the reader needs it), `raw` bytes to pass on as they are, and `system`
+/// the texts that came from the system, such as an argument or a path, in the system's encoding
+/// (converted on the way if the reader needs it). All reach the same stream in the order written.
 struct Destination {
   std::ostream& text;
   std::ostream& raw;
+  std::ostream& system;
 };
 
 /// Answers an action other than the dialogue: the usage or the version on `out` and status 0, or

@@ -18,7 +18,7 @@ struct Utf8Stream {
   std::ostringstream raw;
   Utf8Output utf8{*raw.rdbuf()};
   std::ostream text{&utf8};
-  Destination destination() { return {text, raw}; }
+  Destination destination() { return {text, raw, raw}; }
 };
 
 struct Answer {
@@ -86,7 +86,8 @@ TEST(AnswerCommandLine, SaysWhenTheUsageCannotBeWritten) {
     LimitedOutput full(10, failure);
     std::ostream out(&full);
     std::ostringstream err;
-    const int status = AnswerCommandLine(ParseOptions({{"--help"}}), {out, out}, {err, err});
+    const int status =
+        AnswerCommandLine(ParseOptions({{"--help"}}), {out, out, out}, {err, err, err});
     EXPECT_EQ(status, static_cast<int>(ExitStatus::kOutputFailed));
     EXPECT_EQ(err.str(), kOutputFailedNotice);
   }

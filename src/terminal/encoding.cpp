@@ -33,6 +33,10 @@ Encoding OwnWordsEncoding(int fd) {
   return ReaderEncoding(fd);
 }
 
+bool SystemTextIsUtf8() {
+  return true;
+}
+
 #else
 
 namespace {
@@ -74,6 +78,10 @@ Encoding ReaderEncoding(int fd) {
 
 Encoding OwnWordsEncoding(int /*fd*/) {
   return InLocale();
+}
+
+bool SystemTextIsUtf8() {
+  return LocaleIsUtf8();
 }
 
 #endif

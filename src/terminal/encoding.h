@@ -27,6 +27,12 @@ Encoding ReaderEncoding(int fd);
 /// else Windows-1251. On Windows, where no locale variable names it, the dialogue's rule.
 Encoding OwnWordsEncoding(int fd);
 
+/// Whether the texts the program gets from the system, its arguments and the paths of its files,
+/// are in UTF-8: where the locale's character set is UTF-8, and on Windows, where the program
+/// takes them in UTF-8 from the system's own UTF-16. Elsewhere their bytes are in a character set
+/// the program does not read.
+bool SystemTextIsUtf8();
+
 /// Whether a locale's name says its character set is UTF-8: "ru_RU.UTF-8", "en_US.utf8@euro",
 /// and a name that is a character set alone, "UTF-8" or "utf8", as macOS sets LC_CTYPE.
 bool NamesUtf8(std::string_view locale);

@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <string_view>
 #include <vector>
 #else
 #include <filesystem>
@@ -13,7 +14,10 @@ namespace duelcalc {
 
 #ifdef _WIN32
 
-GuidePath FindGuide() {
+namespace {
+
+/// The program's folder, with the separator after it; empty when the system does not say.
+std::wstring ProgramFolder() {
   std::vector<wchar_t> program(MAX_PATH);
   for (;;) {
     const DWORD size =
@@ -25,32 +29,64 @@ GuidePath FindGuide() {
     }
     program.resize(2 * program.size());  // cut short: try again with room to spare
   }
-  std::wstring guide(program.begin(), program.end());
-  guide.erase(guide.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder at all
-  guide += L"Readme.txt";
-  // A character that Windows-1251 lacks shows as "?".
-  const int size = WideCharToMultiByte(1251, 0, guide.data(), static_cast<int>(guide.size()),
+  std::wstring folder(program.begin(), program.end());
+  folder.erase(folder.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder at all
+  return folder;
+}
+
+std::string Utf8(std::wstring_view text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                        nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(1251, 0, guide.data(), static_cast<int>(guide.size()), bytes.data(), size,
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
                       nullptr, nullptr);
-  return {bytes, true};
+  return bytes;
+}
+
+}  // namespace
+
+std::string FindGuide() {
+  const std::wstring folder = ProgramFolder();
+  return folder.empty() ? std::string() : Utf8(folder + L"Readme.txt");
+}
+
+std::string FindPage() {
+  const std::wstring folder = ProgramFolder();
+  if (folder.empty()) return {};
+  const std::wstring page = folder + L"duelcalc.html";
+  const DWORD attributes = GetFileAttributesW(page.c_str());
+  const bool found =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return found || DUELCALC_PAGE_INSTALLED ? Utf8(page) : std::string();
 }
 
 #else
 
-GuidePath FindGuide() {
+namespace {
+
+/// The file `name` beside the program, else `from_bin` from the program's folder, else
+/// `configured`.
+std::string FindInstalled(const char* name, const char* from_bin, const char* configured) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
     const fs::path folder = program.parent_path();
-    for (const fs::path& guide :
-         {folder / "Readme.txt", (folder / DUELCALC_README_FROM_BIN).lexically_normal()}) {
-      if (fs::is_regular_file(guide, error)) return {guide.string(), false};
+    for (const fs::path& file : {folder / name, (folder / from_bin).lexically_normal()}) {
+      if (fs::is_regular_file(file, error)) return file.string();
     }
   }
-  return {DUELCALC_README_PATH, false};
+  return configured;
+}
+
+}  // namespace
+
+std::string FindGuide() {
+  return FindInstalled("Readme.txt", DUELCALC_README_FROM_BIN, DUELCALC_README_PATH);
+}
+
+std::string FindPage() {
+  return FindInstalled("duelcalc.html", DUELCALC_PAGE_FROM_BIN, DUELCALC_PAGE_PATH);
 }
 
 #endif

@@ -1,7 +1,8 @@
 // duelcalc: how likely is your fighter to win the duel?
 #include <istream>
 #include <ostream>
-#include <span>
+#include <string>
+#include <vector>
 
 #include "dialogue/duel.h"
 #include "duel/setup.h"
@@ -13,37 +14,48 @@
 #include "terminal/options.h"
 #include "terminal/platform_console.h"
 #include "terminal/utf8_output.h"
+#include "terminal/windows1251_output.h"
 
 namespace {
 
-/// A standard output stream: the program's texts in the reader's encoding, and its raw bytes.
+/// A standard output stream: the program's texts and the system's in the reader's encoding, and
+/// its raw bytes.
 class StandardStream {
  public:
   StandardStream(int fd, duelcalc::Encoding encoding)
       : buffer_(fd),
         utf8_(buffer_),
+        windows1251_(buffer_),
         raw_(&buffer_),
         text_(encoding == duelcalc::Encoding::kUtf8 ? static_cast<std::streambuf*>(&utf8_)
-                                                    : &buffer_) {}
+                                                    : &buffer_),
+        // The system's texts in UTF-8 go out as they are to a reader of UTF-8; where the system's
+        // encoding is not known, they go out as they are to any reader.
+        system_(encoding == duelcalc::Encoding::kWindows1251 && duelcalc::SystemTextIsUtf8()
+                    ? static_cast<std::streambuf*>(&windows1251_)
+                    : &buffer_) {}
 
   std::ostream& text() { return text_; }
-  duelcalc::Destination destination() { return {text_, raw_}; }
+  duelcalc::Destination destination() { return {text_, raw_, system_}; }
 
  private:
   duelcalc::FdOutputBuf buffer_;
   duelcalc::Utf8Output utf8_;
+  duelcalc::Windows1251Output windows1251_;
   std::ostream raw_;
   std::ostream text_;
+  std::ostream system_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace duelcalc;
-  const std::span<const char* const> command_line(argv,
-                                                  argc > 0 ? static_cast<std::size_t>(argc) : 0);
-  const Options options =
-      ParseOptions(command_line.empty() ? command_line : command_line.subspan(1));
+  // Kept for the whole run: the options refer to them.
+  static const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<const char*> command_line;
+  for (const std::string& argument : arguments) command_line.push_back(argument.c_str());
+  const Options options = ParseOptions(command_line);
   // The dialogue keeps its bytes for a file or a pipe; everything else the program says is in its
   // own words, standard error always.
   const bool dialogue = options.action == Options::Action::kDuel;

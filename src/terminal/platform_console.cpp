@@ -3,9 +3,11 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
 #include <windows.h>
 
 #include <atomic>
+#include <cwchar>
 #else
 #include <csignal>
 #endif
@@ -51,6 +53,21 @@ bool IsModifierKey(WORD key) {
 }
 
 }  // namespace
+
+std::vector<std::string> ProgramArguments(int /*argc*/, const char* const* /*argv*/) {
+  std::vector<std::string> arguments;
+  int count = 0;
+  wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 1; i < count; ++i) {
+    const int length = static_cast<int>(std::wcslen(wide[i]));
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
+    std::string& argument = arguments.emplace_back(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide[i], length, argument.data(), size, nullptr, nullptr);
+  }
+  LocalFree(wide);
+  return arguments;
+}
 
 PlatformConsole::PlatformConsole(Encoding encoding) {
   // Without this the C runtime turns "\n" into "\r\n" on output and drops "\r" on input.
@@ -98,6 +115,12 @@ void PlatformConsole::WaitForKey() const {
 }
 
 #else
+
+std::vector<std::string> ProgramArguments(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
+}
 
 PlatformConsole::PlatformConsole(Encoding /*encoding*/) {
   // A reader that goes away shows up as a failed write, which the dialogue reports.

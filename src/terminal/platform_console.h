@@ -8,9 +8,17 @@
 #ifndef DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
 #define DUELCALC_TERMINAL_PLATFORM_CONSOLE_H_
 
+#include <string>
+#include <vector>
+
 #include "terminal/encoding.h"
 
 namespace duelcalc {
+
+/// The arguments after the program's name, as the system's texts (see SystemTextIsUtf8): on
+/// Windows in UTF-8, from the command line's own UTF-16, for `argv` has them in the ANSI code page
+/// with "?" for whatever that lacks; elsewhere `argv`'s own bytes.
+std::vector<std::string> ProgramArguments(int argc, const char* const* argv);
 
 /// Sets the process up for the dialogue while it exists; create it before the first byte goes
 /// in or out.
