@@ -1,13 +1,15 @@
 # The package of a build, installed into a scratch folder and used from there:
 #   cmake -DGENERATOR=<DEB|ZIP> -DBUILD_DIR=<build tree> -DCPACK=<cpack> [-DDPKG_DEB=<dpkg-deb>]
 #         [-DEMULATOR=<runner of the program>] -DICONV=<iconv> -DREADME_ENCODING=<CP1251|UTF-8>
-#         -DSOURCE_DIR=<source tree> -DWORK=<scratch folder> -P package_test.cmake
+#         [-DPAGE=<the web page built>] -DSOURCE_DIR=<source tree> -DWORK=<scratch folder>
+#         -P package_test.cmake
 #
 # The Debian package, unpacked as dpkg installs it, holds the program, its compressed manual page,
 # Readme.txt, the copyright file and the changelog where the README says, and depends on the
 # libraries the program needs; the Windows zip holds the program with Readme.txt and the licence
-# beside it. Readme.txt says what its source says, and the program from the package plays the
-# worked duel to the end.
+# beside it. With a page, each holds it too: in /usr/share/duelcalc/, or beside the program, the
+# same bytes as the page built, and the program's --help names it there. Readme.txt says what its
+# source says, and the program from the package plays the worked duel to the end.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable GENERATOR BUILD_DIR CPACK ICONV README_ENCODING SOURCE_DIR WORK)
@@ -44,6 +46,7 @@ if(GENERATOR STREQUAL "DEB")
   execute_process(COMMAND ${DPKG_DEB} -x ${packages} ${root} RESULT_VARIABLE failed)
   set(program usr/bin/duelcalc)
   set(readme usr/share/doc/duelcalc/Readme.txt)
+  set(page usr/share/duelcalc/duelcalc.html)
   set(others usr/share/man/man1/duelcalc.1.gz usr/share/doc/duelcalc/copyright
     usr/share/doc/duelcalc/changelog.gz)
 else()
@@ -52,16 +55,44 @@ else()
   get_filename_component(top ${packages} NAME_WLE)  # the zip's one folder
   set(program ${top}/duelcalc.exe)
   set(readme ${top}/Readme.txt)
+  set(page ${top}/duelcalc.html)
   set(others ${top}/LICENSE.txt)
 endif()
 if(failed)
   message(FATAL_ERROR "could not unpack ${packages}")
+endif()
+if(PAGE)
+  list(APPEND others ${page})
+elseif(EXISTS ${root}/${page})
+  message(FATAL_ERROR "the package of a build without a page has one: ${page}")
 endif()
 foreach(file ${program} ${readme} ${others})
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "the package has no ${file}")
   endif()
 endforeach()
+
+# The page is the one built, byte for byte, and --help names it where the package put it.
+if(PAGE)
+  file(SHA256 ${PAGE} built)
+  file(SHA256 ${root}/${page} packed)
+  if(NOT packed STREQUAL built)
+    message(FATAL_ERROR "the package's ${page} is not the page built, ${PAGE}")
+  endif()
+  execute_process(
+    COMMAND ${EMULATOR} ${root}/${program} --help --encoding=utf-8
+    OUTPUT_VARIABLE usage
+    RESULT_VARIABLE failed)
+  string(REGEX MATCH "\nВеб-страница с планировщиком: ([^\n]*)\n" line "${usage}")
+  set(named ${CMAKE_MATCH_1})
+  if(named MATCHES "^Z:")  # under wine
+    string(REGEX REPLACE "^Z:" "" named "${named}")
+    string(REPLACE "\\" "/" named "${named}")
+  endif()
+  if(failed OR NOT named STREQUAL "${root}/${page}")
+    message(FATAL_ERROR "--help names the page '${named}', not '${root}/${page}':\n${usage}")
+  endif()
+endif()
 
 # Readme.txt is its source, in Windows-1251 with every line ending in CR LF for Windows, in UTF-8
 # as written elsewhere.
