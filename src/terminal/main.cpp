@@ -49,7 +49,11 @@ class StandardStream {
 
 }  // namespace
 
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {  // linked with -municode
+#else
 int main(int argc, char** argv) {
+#endif
   using namespace duelcalc;
   // Kept for the whole run: the options refer to them.
   static const std::vector<std::string> arguments = ProgramArguments(argc, argv);

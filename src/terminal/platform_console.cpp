@@ -3,7 +3,6 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
 
 #include <atomic>
@@ -54,18 +53,14 @@ bool IsModifierKey(WORD key) {
 
 }  // namespace
 
-std::vector<std::string> ProgramArguments(int /*argc*/, const char* const* /*argv*/) {
+std::vector<std::string> ProgramArguments(int argc, const wchar_t* const* argv) {
   std::vector<std::string> arguments;
-  int count = 0;
-  wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return arguments;
-  for (int i = 1; i < count; ++i) {
-    const int length = static_cast<int>(std::wcslen(wide[i]));
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], length, nullptr, 0, nullptr, nullptr);
+  for (int i = 1; i < argc; ++i) {
+    const int length = static_cast<int>(std::wcslen(argv[i]));
+    const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], length, nullptr, 0, nullptr, nullptr);
     std::string& argument = arguments.emplace_back(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide[i], length, argument.data(), size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, argv[i], length, argument.data(), size, nullptr, nullptr);
   }
-  LocalFree(wide);
   return arguments;
 }
 

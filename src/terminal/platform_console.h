@@ -16,9 +16,13 @@
 namespace duelcalc {
 
 /// The arguments after the program's name, as the system's texts (see SystemTextIsUtf8): on
-/// Windows in UTF-8, from the command line's own UTF-16, for `argv` has them in the ANSI code page
-/// with "?" for whatever that lacks; elsewhere `argv`'s own bytes.
+/// Windows in UTF-8 from wmain's UTF-16, for main's would be in the ANSI code page, with "?" for
+/// whatever that lacks; elsewhere main's own bytes.
+#ifdef _WIN32
+std::vector<std::string> ProgramArguments(int argc, const wchar_t* const* argv);
+#else
 std::vector<std::string> ProgramArguments(int argc, const char* const* argv);
+#endif
 
 /// Sets the process up for the dialogue while it exists; create it before the first byte goes
 /// in or out.
