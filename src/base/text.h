@@ -58,17 +58,9 @@ constexpr Decoded DecodeUtf8(const char* bytes, std::size_t available) {
 }
 
 constexpr unsigned char Windows1251Byte(char32_t code_point) {
-  if (code_point < 0x80) return static_cast<unsigned char>(code_point);
-  if (code_point >= 0x0410 && code_point <= 0x044F) {
-    return static_cast<unsigned char>(0xC0 + (code_point - 0x0410));
-  }
-  for (std::size_t i = 0; i < windows1251::kUpperHalf.size(); ++i) {
-    if (windows1251::kUpperHalf[i] == code_point) {
-      return static_cast<unsigned char>(0x80 + i);
-    }
-  }
-  TextHasACharacterWithoutAWindows1251Byte();
-  return 0;
+  const int byte = windows1251::Byte(code_point);
+  if (byte < 0) TextHasACharacterWithoutAWindows1251Byte();
+  return static_cast<unsigned char>(byte);
 }
 
 template <std::size_t N>

@@ -1,9 +1,11 @@
-// The Windows-1251 code page: the one table that both the dialogue's texts, encoded at compile
-// time, and the UTF-8 output, decoded at run time, are made from.
+// The Windows-1251 code page: the one table that the dialogue's texts, encoded at compile time,
+// the UTF-8 output, decoded at run time, and the system's texts for a Windows-1251 reader are made
+// from.
 #ifndef DUELCALC_BASE_WINDOWS1251_H_
 #define DUELCALC_BASE_WINDOWS1251_H_
 
 #include <array>
+#include <cstddef>
 
 namespace duelcalc::windows1251 {
 
@@ -25,6 +27,18 @@ constexpr char32_t CodePoint(unsigned char byte) {
   if (byte < 0x80) return byte;
   if (byte >= 0xC0) return 0x0410 + (byte - 0xC0u);
   return kUpperHalf[byte - 0x80u];
+}
+
+/// The byte of a code point, or -1 where the code page has none.
+constexpr int Byte(char32_t code_point) {
+  if (code_point < 0x80) return static_cast<int>(code_point);
+  if (code_point >= 0x0410 && code_point <= 0x044F) {
+    return static_cast<int>(0xC0 + (code_point - 0x0410));
+  }
+  for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
+    if (kUpperHalf[i] == code_point) return static_cast<int>(0x80 + i);
+  }
+  return -1;
 }
 
 }  // namespace duelcalc::windows1251

@@ -10,18 +10,6 @@
 namespace duelcalc {
 namespace {
 
-/// The Windows-1251 byte of a code point, or "?".
-char Windows1251Byte(char32_t code_point) {
-  if (code_point < 0x80) return static_cast<char>(code_point);
-  if (code_point >= 0x0410 && code_point <= 0x044F) {
-    return static_cast<char>(0xC0 + (code_point - 0x0410));
-  }
-  for (std::size_t i = 0; i < windows1251::kUpperHalf.size(); ++i) {
-    if (windows1251::kUpperHalf[i] == code_point) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
-
 /// The length of the UTF-8 character that `lead` begins, 0 where it begins none.
 std::size_t LengthOf(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -47,7 +35,8 @@ std::string ToWindows1251(std::string_view utf8) {
     }
     const bool valid = length != 0 && taken == length && code_point >= kSmallest[length] &&
                        code_point <= 0x10FFFF && (code_point < 0xD800 || code_point > 0xDFFF);
-    converted += valid ? Windows1251Byte(code_point) : '?';
+    const int encoded = valid ? windows1251::Byte(code_point) : -1;
+    converted += encoded < 0 ? '?' : static_cast<char>(encoded);
     i += taken;
   }
   return converted;
