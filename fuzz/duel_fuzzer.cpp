@@ -10,11 +10,14 @@
 //
 // A run that shows the result must explain it. As a batch, every line that is no comment must get
 // one line of output; each valid setup the dialogue's own percentage for the same answers typed
-// in, each other line an empty line and one line on standard error; for an input of odd length
-// the batch writes breakdowns, each valid line a JSON object that begins with the percentage. Then
-// the input's lines are the arguments of a command line, which must be answered as the options
-// allow.
+// in, and its code must read back to it; each other line an empty line and one line on standard
+// error that names the line and the byte the reader names, and a line that is no setup only for
+// items off their menus must bring the dialogue's message for them when its numbers are typed.
+// For an input of odd length the batch writes breakdowns, each valid line a JSON object that
+// begins with the percentage. Then the input's lines are the arguments of a command line, which
+// must be answered as the options allow.
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "dialogue/answers.h"
 #include "dialogue/duel.h"
 #include "limited_output.h"
 #include "presentation/setup_link.h"
@@ -202,9 +206,10 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   Require(failed.str() == kOutputFailedNotice);
 }
 
-/// The input's lines, as a batch reads them: cut at each LF, a last line without one included,
-/// one CR before the line end dropped.
+/// The input's lines, as a batch reads them: a byte-order mark at the start skipped, cut at each
+/// LF, a last line without one included, one CR before the line end dropped.
 DUELCALC_CHECK std::vector<std::string_view> Lines(std::string_view input) {
+  if (input.starts_with("\xEF\xBB\xBF")) input.remove_prefix(3);
   std::vector<std::string_view> lines;
   while (!input.empty()) {
     const std::size_t end = std::min(input.find('\n'), input.size());
@@ -231,6 +236,43 @@ DUELCALC_CHECK std::string_view PercentIn(std::string_view line, BatchOutput out
   return line.substr(0, line.find(','));
 }
 
+constexpr Text kInvalidChoice = "$ГОНИШЬ!!! НЕТ ТАКОГО ВАРИАНТА!! ПОПРОБУЙ ЕЩЕ РАЗ!!!$\n"_text;
+constexpr Text kLine = "duelcalc: строка "_text;
+constexpr Text kPlace = ", знак "_text;
+
+/// For a text that is no setup only for its items off their menus, as far as a typed number can
+/// name them: its numbers typed into the dialogue bring the message for a choice it has not got.
+DUELCALC_CHECK void CheckOffTheMenu(std::string_view text, LinkReading reading) {
+  struct Off {
+    Side side;
+    std::size_t field;
+    std::int16_t number;
+  };
+  std::vector<Off> off;
+  std::string code(text);
+  while (reading.fault == LinkFault::kNotOnMenu) {
+    const std::size_t start = reading.offset;
+    const std::size_t end = std::min(code.find_first_of(",/", start), code.size());
+    std::int16_t number = 0;
+    const auto read = std::from_chars(code.data() + start, code.data() + end, number);
+    if (read.ec != std::errc() || read.ptr != code.data() + end) return;  // beyond 16 bits
+    off.push_back({reading.side, reading.field, number});
+    code.replace(start, end - start, std::to_string(kSetupOrder[reading.field].lowest()));
+    reading = ReadSetupLink(code);
+  }
+  if (reading.fault != LinkFault::kNone) return;
+  for (const Off& item : off) kSetupOrder[item.field].In(reading.setup[item.side]) = item.number;
+  std::string typed;
+  for (const std::int16_t number : AnswersFor(reading.setup)) {
+    typed += std::to_string(number) + "\n";
+  }
+  std::istringstream in(typed);
+  std::ostringstream out;
+  std::ostringstream err;
+  Require(RunDuel(in, out, err) == ExitStatus::kInputEnded);
+  Require(out.str().find(kInvalidChoice) != std::string::npos);
+}
+
 DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   InputBytes bytes(data, size);
@@ -255,21 +297,23 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
     // Only what follows the first "#" counts, and of that no more than the batch keeps, which
     // must tell the same as the whole.
     const std::size_t hash = line.find('#');
-    const std::string_view part = hash == std::string_view::npos ? line : line.substr(hash);
+    const std::size_t skipped = hash == std::string_view::npos ? 0 : hash;
+    const std::string_view part = line.substr(skipped);
     const LinkReading reading = ReadSetupLink(part);
-    const LinkReading in_steps = ReadSetupLinkInSteps(part);
-    Require(reading.fault == in_steps.fault && reading.offset == in_steps.offset &&
-            reading.side == in_steps.side && reading.field == in_steps.field &&
-            SetupCode(reading.setup) == SetupCode(in_steps.setup));
     if (part.size() > kLongestPart) {
       const LinkReading kept = ReadSetupLink(part.substr(0, kLongestPart));
       Require(reading.fault != LinkFault::kNone && kept.fault == reading.fault &&
-              kept.side == reading.side && kept.field == reading.field);
+              kept.offset == reading.offset && kept.side == reading.side &&
+              kept.field == reading.field);
     }
     if (reading.fault == LinkFault::kNone) {
+      // Its answers typed into the dialogue give the same result.
       Require(percent == DialogueResult(reading.setup));
-      // The format has one way to write each setup, but for a 0 that may be written -0.
-      std::string code = SetupCode(reading.setup);
+      // Its code reads back to the same setup. The format has one way to write each setup, but
+      // for a 0 that may be written -0.
+      const std::string code = SetupCode(reading.setup);
+      const LinkReading again = ReadSetupLink(code);
+      Require(again.fault == LinkFault::kNone && SetupCode(again.setup) == code);
       std::string given(part.substr(part.starts_with('#') ? 1 : 0));
       for (std::size_t at;
            (at = given.find("-0")) != std::string::npos &&
@@ -279,9 +323,12 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
       Require(given == code);
     } else {
       invalid = true;
+      // The line and the byte the reader names, counted from 1 over the whole line.
+      const std::string place = std::string(kLine) + std::to_string(number) + std::string(kPlace) +
+                                std::to_string(skipped + reading.offset + 1) + ": ";
       Require(result.empty() && std::getline(messages, message));
-      Require(message.starts_with("duelcalc: ") &&
-              message.find(" " + std::to_string(number) + ": ") != std::string::npos);
+      Require(message.starts_with(place) && message.ends_with(LinkFaultText(reading.fault)));
+      if (reading.fault == LinkFault::kNotOnMenu) CheckOffTheMenu(part, reading);
     }
   }
   Require(!std::getline(results, result) && !std::getline(messages, message));

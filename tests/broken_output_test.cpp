@@ -1,5 +1,6 @@
-// The built program on an output that cannot take the dialogue: it must end at once, say so on
-// standard error and exit with status 2, never crash, hang or claim success.
+// The built program on an output that cannot take the dialogue: it must end at once and exit with
+// status 2, never crash, hang or claim success. It says so on standard error, unless the output's
+// reader has gone, as `head -1` goes when it has its line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogue/duel.h"
 #include "program_runs.h"
@@ -28,6 +30,7 @@ struct Case {
   std::string input;
   /// Input is a pipe that stays open and silent, as a terminal nobody types at.
   bool input_stays_open = false;
+  std::vector<const char*> arguments = {};
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -64,7 +67,7 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
     reader = -1;
   }
 
-  const pid_t pid = Launch(input, output, errors[1]);
+  const pid_t pid = Launch(input, output, errors[1], c.arguments);
   close(input);
   close(errors[1]);
   if (output >= 0) close(output);
@@ -92,25 +95,38 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   if (silent >= 0) close(silent);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(ExitStatus::kOutputFailed));
-  EXPECT_EQ(notice, kOutputFailedNotice);
+  const bool reader_gone = c.output == Output::kReaderLeaves || c.output == Output::kReaderGone;
+  EXPECT_EQ(notice, reader_gone ? "" : kOutputFailedNotice);
 }
 
 std::string WorkedRun() {
   return TranscriptInput("worked_run");
 }
 
+/// Setups for the batch, whose answers fill a pipe many times over.
+std::string Setups() {
+  std::string setups;
+  for (int i = 0; i < 100'000; ++i) {
+    setups += "v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11\n";
+  }
+  return setups;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Outputs, BrokenOutputTest,
-    testing::Values(Case{"closed", Output::kClosed, WorkedRun()},
-                    Case{"closed_and_no_input", Output::kClosed, ""},
-                    Case{"full", Output::kFull, WorkedRun()},
-                    // The banner fails as the program waits for the first answer, which never
-                    // comes: the failure, not the end of input, is what it reports.
-                    Case{"full_and_no_input", Output::kFull, ""},
-                    // Nothing to read and nobody to write to: waiting for input would be forever.
-                    Case{"full_and_input_silent", Output::kFull, "", true},
-                    Case{"reader_leaves_early", Output::kReaderLeaves, ManyPasses(200)},
-                    Case{"reader_gone_before_start", Output::kReaderGone, WorkedRun()}),
+    testing::Values(
+        Case{"closed", Output::kClosed, WorkedRun()},
+        Case{"closed_and_no_input", Output::kClosed, ""}, Case{"full", Output::kFull, WorkedRun()},
+        // The banner fails as the program waits for the first answer, which never
+        // comes: the failure, not the end of input, is what it reports.
+        Case{"full_and_no_input", Output::kFull, ""},
+        // Nothing to read and nobody to write to: waiting for input would be forever.
+        Case{"full_and_input_silent", Output::kFull, "", true},
+        Case{"reader_leaves_early", Output::kReaderLeaves, ManyPasses(200)},
+        Case{"reader_gone_before_start", Output::kReaderGone, WorkedRun()},
+        Case{"batch_full", Output::kFull, Setups(), false, {"--batch"}},
+        Case{"batch_reader_leaves_early", Output::kReaderLeaves, Setups(), false, {"--batch"}},
+        Case{"batch_reader_gone_before_start", Output::kReaderGone, Setups(), false, {"--batch"}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

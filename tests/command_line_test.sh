@@ -94,7 +94,7 @@ no_axe=${worked/,36,/,42,}
 check batch LANG=C cp1251/cp1251 0 "52$nl" "" --batch <<<"$worked"
 check batch_of_a_link LANG=C cp1251/cp1251 0 "52$nl" "" --batch \
   <<<"https://example.org/duelcalc.html#$worked"
-invalid="duelcalc: строка 3: ОРУЖИЕ врага: такого номера нет в меню$nl"
+invalid="duelcalc: строка 3, знак 60: ОРУЖИЕ врага: такого номера нет в меню$nl"
 check batch_with_an_invalid_line LANG=C cp1251/cp1251 65 "52$nl$nl" "$invalid" \
   --batch <<<"$worked$nl# the same, with weapon 42$nl$no_axe"
 check batch_with_an_invalid_line_in_a_utf8_locale LANG=C.UTF-8 $words/$words 65 "52$nl$nl" \
@@ -102,8 +102,27 @@ check batch_with_an_invalid_line_in_a_utf8_locale LANG=C.UTF-8 $words/$words 65 
 check batch_explained LANG=C utf-8/utf-8 0 \
   '~{"probability":52,"decision":"quotient","quotient":1.253041386604309,' "" --batch --explain \
   <<<"$worked"
-if ((${#run[@]} == 1)); then  # a directory for input, as the system gives it
-  check batch_of_a_directory LANG=C cp1251/cp1251 1 "" "$notice" --batch </
+check batch_after_a_byte_order_mark LANG=C cp1251/cp1251 0 "52$nl" "" --batch \
+  < <(printf '\xEF\xBB\xBF%s\n' "$worked")
+if ((${#run[@]} == 1)); then  # a directory for input, and none at all, as the system gives them
+  unreadable="duelcalc: не удается прочитать ввод$nl"
+  check batch_of_a_directory LANG=C cp1251/cp1251 1 "" "$unreadable" --batch </
+  check batch_of_no_input LANG=C cp1251/cp1251 1 "" "$unreadable" --batch <&-
+  check dialogue_of_a_directory LANG=C cp1251/cp1251 1 "~СИЛА: " "$unreadable" </
+
+  # A reader that has what it wants and goes, as head does: status 2, and no word about it.
+  for ((i = 0; i < 100000; i++)); do echo "$worked"; done >"$work/setups"
+  set +e
+  "${run[@]}" --batch <"$work/setups" 2>"$work/err" | head -n 1 >"$work/out"
+  statuses=("${PIPESTATUS[@]}")
+  set -e
+  if [[ ${statuses[0]} == 2 && $(cat "$work/out") == 52 && ! -s $work/err ]]; then
+    echo "passed batch_to_a_reader_that_leaves"
+  else
+    printf 'FAILED batch_to_a_reader_that_leaves: status %s, standard error: %s\n' \
+      "${statuses[0]}" "$(cat "$work/err")"
+    failures=$((failures + 1))
+  fi
 fi
 check explained LANG=C.UTF-8 cp1251/$words 0 \
   "~ОТНОШЕНИЕ ОЧКОВ 51.5 / 41.1 = 1.2530: БОЛЬШЕ 1.2 И НЕ БОЛЬШЕ 1.4, ЭТО 52%." "" \

@@ -6,15 +6,20 @@
 #include <cstddef>
 #include <streambuf>
 
+#include "dialogue/console.h"
+
 namespace duelcalc {
 
 /// Takes the first `accepted` bytes. Past them it either refuses each write, as an unbuffered
 /// output would, or takes everything and fails the next flush, as a buffered one on a full disk.
-class LimitedOutput : public std::streambuf {
+/// It fails as a full disk does, or if `reader_gone`, as a pipe whose reader has gone.
+class LimitedOutput : public std::streambuf, public OutputCause {
  public:
   enum Failure { kOnWrite, kOnFlush };
 
-  LimitedOutput(std::size_t accepted, Failure failure) : left_(accepted), failure_(failure) {}
+  LimitedOutput(std::size_t accepted, Failure failure, bool reader_gone = false)
+      : left_(accepted), failure_(failure), reader_gone_(reader_gone) {}
+  bool ReaderGone() const override { return reader_gone_ && overrun_; }
 
  protected:
   std::streamsize xsputn(const char*, std::streamsize n) override {
@@ -29,6 +34,7 @@ class LimitedOutput : public std::streambuf {
  private:
   std::size_t left_;
   Failure failure_;
+  bool reader_gone_;
   bool overrun_ = false;
 };
 

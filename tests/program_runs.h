@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "transcript_files.h"
 
@@ -41,11 +42,15 @@ inline int TempFile(const std::string& content) {
   return fd;
 }
 
-/// Starts the program with these as its standard input, output and error; an input or output of
-/// -1 is not open at all. Only the three standard descriptors survive exec: open the others
-/// close-on-exec. The program's notices follow the locale: it gets one whose words are in
-/// Windows-1251.
-inline pid_t Launch(int input, int output, int errors) {
+/// Starts the program, with `arguments` if any, with these as its standard input, output and
+/// error; an input or output of -1 is not open at all. Only the three standard descriptors survive
+/// exec: open the others close-on-exec. The program's notices follow the locale: it gets one whose
+/// words are in Windows-1251.
+inline pid_t Launch(int input, int output, int errors,
+                    const std::vector<const char*>& arguments = {}) {
+  std::vector<const char*> argv = {DUELCALC_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.push_back(nullptr);
   unsetenv("LC_ALL");
   unsetenv("LC_CTYPE");
   setenv("LANG", "C", 1);
@@ -62,7 +67,7 @@ inline pid_t Launch(int input, int output, int errors) {
       close(1);
     }
     dup2(errors, 2);
-    execl(DUELCALC_BINARY, DUELCALC_BINARY, static_cast<char*>(nullptr));
+    execv(DUELCALC_BINARY, const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   return pid;

@@ -1,5 +1,5 @@
 // The built program on a standard input that cannot be read at all: nothing will ever come from
-// it, so the run ends at once with the notice that input ended and status 1, never trying again.
+// it, so the run ends at once with the notice that says so and status 1, never trying again.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogue/duel.h"
 #include "program_runs.h"
@@ -19,10 +20,13 @@ TEST(UnreadableInput, EndsWithTheNoticeAndStatusOne) {
   struct Case {
     const char* name;
     const char* path;  ///< what standard input is, or nullptr for none at all
+    std::vector<const char*> arguments;
   };
   const Case cases[] = {
-      {"closed", nullptr},
-      {"a directory", "/"},
+      {"closed", nullptr, {}},
+      {"a directory", "/", {}},
+      {"closed, to the batch", nullptr, {"--batch"}},
+      {"a directory, to the batch", "/", {"--batch"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -34,7 +38,7 @@ TEST(UnreadableInput, EndsWithTheNoticeAndStatusOne) {
     int errors[2];
     ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
     ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
-    const pid_t pid = Launch(input, output[1], errors[1]);
+    const pid_t pid = Launch(input, output[1], errors[1], c.arguments);
     if (input >= 0) close(input);
     close(output[1]);
     close(errors[1]);
@@ -52,9 +56,13 @@ TEST(UnreadableInput, EndsWithTheNoticeAndStatusOne) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(ExitStatus::kInputEnded));
-    EXPECT_EQ(notice, kInputEndedNotice);
-    // The first question, and the line end of a run cut short.
-    EXPECT_TRUE(dialogue.value_or("").ends_with("\tСИЛА: \n"_text));
+    EXPECT_EQ(notice, kInputUnreadableNotice);
+    if (c.arguments.empty()) {
+      // The first question, and the line end of a run cut short.
+      EXPECT_TRUE(dialogue.value_or("").ends_with("\tСИЛА: \n"_text));
+    } else {
+      EXPECT_EQ(dialogue, "");
+    }
   }
 }
 

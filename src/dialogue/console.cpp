@@ -1,5 +1,6 @@
 #include "dialogue/console.h"
 
+#include <ios>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -37,7 +38,12 @@ int Console::Peek() {
   // in_avail() is positive only while input is buffered; otherwise the next read may wait, and
   // all output goes out first. Once output has failed, there is nothing left to wait for.
   if (in_.in_avail() <= 0 && !Flush()) return kEnd;
-  return in_.sgetc();
+  try {
+    return in_.sgetc();
+  } catch (const std::ios_base::failure&) {
+    if (stop_ == Stop::kNone) stop_ = Stop::kInputUnreadable;
+    return kEnd;
+  }
 }
 
 void Console::DiscardLine() {
@@ -101,9 +107,9 @@ bool Console::ReadNumber(std::int16_t& target) {
       return true;
     }
     if (c == kEnd) {
-      // Output that failed while the console waited here is the graver fault and stays the
-      // reason.
-      if (stop_ != Stop::kOutputFailed) stop_ = Stop::kInputEnded;
+      // Output that failed while the console waited here, or input that could not be read, stays
+      // the reason.
+      if (stop_ == Stop::kNone) stop_ = Stop::kInputEnded;
       return false;
     }
     Write(kNotANumber);

@@ -13,13 +13,33 @@ namespace duelcalc {
 /// Why a run cannot go on.
 enum class Stop : std::uint8_t {
   kNone,
-  kInputEnded,    ///< input ended (or could not be read) before the result
-  kOutputFailed,  ///< output could not be written: closed, full, or its reader has gone
+  kInputEnded,       ///< input ended before the result
+  kInputUnreadable,  ///< input could not be read: its stream buffer threw std::ios_base::failure
+  kOutputFailed,     ///< output could not be written: closed, full, or its reader has gone
 };
+
+/// A stream buffer that can tell why its output failed, as the terminal's can. A run takes any
+/// other output's failure for one that its user should hear of.
+class OutputCause {
+ public:
+  /// True once writing has failed because nobody reads any more: a broken pipe, as at the end of
+  /// `duelcalc --batch <setups | head -1`, where the reader has all it wanted.
+  virtual bool ReaderGone() const = 0;
+
+ protected:
+  ~OutputCause() = default;
+};
+
+/// Whether writing to `out` failed because its reader had gone.
+inline bool ReaderGone(const std::streambuf* out) {
+  const auto* cause = dynamic_cast<const OutputCause*>(out);
+  return cause != nullptr && cause->ReaderGone();
+}
 
 class Console {
  public:
   /// Reads `in` and writes `out` through their stream buffers; the streams' own state is unused.
+  /// Input whose stream buffer throws std::ios_base::failure ends as input that cannot be read.
   Console(std::istream& in, std::ostream& out);
 
   /// Queues a text for output. Output goes out in large blocks, and all of it before the console

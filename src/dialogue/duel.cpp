@@ -187,13 +187,22 @@ ExitStatus Notify(std::ostream& err, Text notice, ExitStatus status) {
 
 }  // namespace
 
+ExitStatus OutputFailed(const std::ostream& out, std::ostream& err) {
+  if (ReaderGone(out.rdbuf())) return ExitStatus::kOutputFailed;
+  return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);
+}
+
 ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err, DuelSetup* answered) {
   Console console(in, out);
   const bool finished = Converse(console, answered);
-  // A run cut short by the end of input still ends the line of its last question.
-  if (!finished && console.stop() == Stop::kInputEnded) console.Write("\n"_text);
-  if (!console.Flush()) return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);
-  if (!finished) return Notify(err, kInputEndedNotice, ExitStatus::kInputEnded);
+  // A run cut short by its input still ends the line of its last question.
+  if (!finished && console.stop() != Stop::kOutputFailed) console.Write("\n"_text);
+  if (!console.Flush()) return OutputFailed(out, err);
+  if (!finished) {
+    const bool unreadable = console.stop() == Stop::kInputUnreadable;
+    return Notify(err, unreadable ? kInputUnreadableNotice : kInputEndedNotice,
+                  ExitStatus::kInputEnded);
+  }
   return ExitStatus::kResultShown;
 }
 

@@ -20,7 +20,10 @@
 
 namespace duelcalc {
 
-/// What makes a text no setup.
+/// How many numbers a setup's text holds: both fighters' lists.
+inline constexpr std::size_t kLinkNumbers = 2 * kSetupFields;
+
+/// What makes a text no setup. The page shows these by their values: new ones go last.
 enum class LinkFault : std::uint8_t {
   kNone,
   kNoVersion,    ///< it does not begin with "v1/"
@@ -28,30 +31,32 @@ enum class LinkFault : std::uint8_t {
   kLeadingZero,  ///< a number with a leading zero
   kTooFew,       ///< a side's list ends before its 15th number
   kTooMany,      ///< a 16th number, or a comma after the 15th
-  kUnexpected,   ///< something else after a number, or after the enemy's list
+  kUnexpected,   ///< something else after a number
   kOutOfRange,   ///< an attribute or record value beyond -32768 to 32767
   kNotOnMenu,    ///< an item number that names no entry of its menu
 };
 
+/// A reading stops at the first fault. Where it lies:
+/// - a number out of range, off its menu or with a leading zero: the number's first byte;
+/// - a list or the text that ends too early: that "/", or the text's length;
+/// - a lone "-": the byte after it;
+/// - otherwise the first byte that cannot stand where it stands.
 struct LinkReading {
   LinkFault fault = LinkFault::kNone;
-  std::size_t offset = 0;   ///< where in the text the fault lies
+  std::size_t offset = 0;   ///< where in the text the fault lies, counted from 0
   Side side = Side::kUser;  ///< for a fault in a list: whose list
-  std::size_t field = 0;    ///< and its place in kSetupOrder (for kTooFew, the first missing)
+  std::size_t field = 0;    ///< and the place in kSetupOrder of the number it lies in or after
+                            ///< (for kTooFew, of the first number missing)
   DuelSetup setup{};        ///< the setup, when there is no fault
 };
 
 /// Reads a setup from a link, a fragment ("#v1/...") or a code ("v1/...").
 LinkReading ReadSetupLink(std::string_view text);
 
-/// The same reading, one number after another: slower where a code is plain, for its common case
-/// is read with the separators found first. ReadSetupLink must agree with it in every field.
-LinkReading ReadSetupLinkInSteps(std::string_view text);
-
 /// The code of a setup, "v1/..." without a "#"; ReadSetupLink reads it back to the same setup.
 std::string SetupCode(const DuelSetup& setup);
 
-/// What a fault is, in the dialogue's words: "НЕ ЧИСЛО" and the like.
+/// What a fault is, in the dialogue's words: "на месте числа стоит другое" and the like.
 Text LinkFaultText(LinkFault fault);
 
 }  // namespace duelcalc

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <random>
 #include <string>
-
-#include "setup_runs.h"
+#include <string_view>
 
 namespace duelcalc {
 namespace {
@@ -66,10 +63,13 @@ std::string WithNumber(Side side, std::size_t field, std::string_view number) {
   return code.replace(start, (end == std::string::npos ? code.size() : end) - start, number);
 }
 
-TEST(SetupLink, Faults) {
+// Each case marks with "^" the byte where the fault lies (at the end: the text is too short).
+TEST(SetupLink, SaysWhatIsWrongAndWhere) {
   constexpr Side Y = Side::kUser;
   constexpr Side E = Side::kEnemy;
-  const std::string user = std::string(kWorkedRun.substr(0, kWorkedRun.find('/', 3)));
+  const std::string worked(kWorkedRun);
+  const std::string user = worked.substr(0, worked.find('/', 3));
+  const std::string enemy = worked.substr(user.size() + 1);
   struct Case {
     std::string text;
     LinkFault fault;
@@ -77,54 +77,96 @@ TEST(SetupLink, Faults) {
     std::size_t field;
   };
   const Case cases[] = {
-      {"", LinkFault::kNoVersion, Y, 0},
-      {"#", LinkFault::kNoVersion, Y, 0},
-      {"v2" + std::string(kWorkedRun.substr(2)), LinkFault::kNoVersion, Y, 0},
-      {"V1" + std::string(kWorkedRun.substr(2)), LinkFault::kNoVersion, Y, 0},
-      {" " + std::string(kWorkedRun), LinkFault::kNoVersion, Y, 0},
-      {"v1/", LinkFault::kTooFew, Y, 0},
-      {user, LinkFault::kTooFew, E, 0},
-      {user + "/", LinkFault::kTooFew, E, 0},
-      {user + "/15,15", LinkFault::kTooFew, E, 2},
-      {"v1/1,2,3/" + user.substr(3), LinkFault::kTooFew, Y, 3},
-      {std::string(kWorkedRun) + ",", LinkFault::kTooMany, E, 14},
-      {std::string(kWorkedRun) + ",3", LinkFault::kTooMany, E, 14},
-      {user + ",1/" + user.substr(3), LinkFault::kTooMany, Y, 14},
-      {user + ",/" + user.substr(3), LinkFault::kTooMany, Y, 14},
-      {std::string(kWorkedRun) + "/", LinkFault::kUnexpected, E, 14},
-      {std::string(kWorkedRun) + " ", LinkFault::kUnexpected, E, 14},
-      {std::string(kWorkedRun) + "\r", LinkFault::kUnexpected, E, 14},
-      {WithNumber(Y, 3, "18,"), LinkFault::kNotANumber, Y, 4},
-      {WithNumber(Y, 0, ""), LinkFault::kNotANumber, Y, 0},
-      {WithNumber(E, 2, "+14"), LinkFault::kNotANumber, E, 2},
-      {WithNumber(E, 2, " 14"), LinkFault::kNotANumber, E, 2},
-      {WithNumber(E, 2, "-"), LinkFault::kNotANumber, E, 2},
-      {WithNumber(E, 2, "--1"), LinkFault::kNotANumber, E, 2},
-      {WithNumber(E, 2, "x"), LinkFault::kNotANumber, E, 2},
-      {WithNumber(Y, 4, "30 "), LinkFault::kUnexpected, Y, 5},
-      {WithNumber(Y, 4, "3.5"), LinkFault::kUnexpected, Y, 5},
-      {WithNumber(Y, 4, "0x1F"), LinkFault::kUnexpected, Y, 5},
-      {WithNumber(Y, 4, "1e3"), LinkFault::kUnexpected, Y, 5},
-      {WithNumber(Y, 4, "030"), LinkFault::kLeadingZero, Y, 4},
-      {WithNumber(Y, 4, "-00"), LinkFault::kLeadingZero, Y, 4},
-      {WithNumber(Y, 0, "32768"), LinkFault::kOutOfRange, Y, 0},
-      {WithNumber(E, 5, "-32769"), LinkFault::kOutOfRange, E, 5},
-      {WithNumber(E, 5, "99999999999999999999999"), LinkFault::kOutOfRange, E, 5},
-      {WithNumber(Y, 6, "42"), LinkFault::kNotOnMenu, Y, 6},
-      {WithNumber(Y, 6, "-1"), LinkFault::kNotOnMenu, Y, 6},
-      {WithNumber(E, 7, "21"), LinkFault::kNotOnMenu, E, 7},
-      {WithNumber(Y, 8, "0"), LinkFault::kNotOnMenu, Y, 8},
-      {WithNumber(Y, 8, "13"), LinkFault::kNotOnMenu, Y, 8},
-      {WithNumber(E, 14, "12"), LinkFault::kNotOnMenu, E, 14},
-      {WithNumber(E, 14, "65547"), LinkFault::kNotOnMenu, E, 14},
+      {"^", LinkFault::kNoVersion, Y, 0},
+      {"#^", LinkFault::kNoVersion, Y, 0},
+      {"v^2" + worked.substr(2), LinkFault::kNoVersion, Y, 0},
+      {"^V1" + worked.substr(2), LinkFault::kNoVersion, Y, 0},
+      {"^ " + worked, LinkFault::kNoVersion, Y, 0},
+      {"https://example.org/#v1^", LinkFault::kNoVersion, Y, 0},
+
+      // A list that ends early: at its "/", or at the end.
+      {"v1/^", LinkFault::kTooFew, Y, 0},
+      {user + "^", LinkFault::kTooFew, E, 0},
+      {user + "/^", LinkFault::kTooFew, E, 0},
+      {user + "/15,15^", LinkFault::kTooFew, E, 2},
+      {"v1/1,2,3^/" + enemy, LinkFault::kTooFew, Y, 3},
+      {"v1/1,2,^/" + enemy, LinkFault::kTooFew, Y, 2},
+      {worked.substr(0, worked.size() - 3) + "^", LinkFault::kTooFew, E, 14},
+      // One number too many: at the comma after the 15th.
+      {worked + "^,", LinkFault::kTooMany, E, 14},
+      {worked + "^,3", LinkFault::kTooMany, E, 14},
+      {user + "^,1/" + enemy, LinkFault::kTooMany, Y, 14},
+      {user + "^,/" + enemy, LinkFault::kTooMany, Y, 14},
+
+      // A stray character after a number lies in that number's field: a value, the weapon, the
+      // armour and the other items, on both sides, and after the last number.
+      {WithNumber(Y, 4, "3^.5"), LinkFault::kUnexpected, Y, 4},
+      {WithNumber(E, 0, "20^x"), LinkFault::kUnexpected, E, 0},
+      {WithNumber(Y, 5, "10^ "), LinkFault::kUnexpected, Y, 5},
+      {WithNumber(Y, 4, "0^x1F"), LinkFault::kUnexpected, Y, 4},
+      {WithNumber(E, 3, "1^e3"), LinkFault::kUnexpected, E, 3},
+      {WithNumber(Y, 6, "17^.5"), LinkFault::kUnexpected, Y, 6},
+      {WithNumber(E, 6, "36^ "), LinkFault::kUnexpected, E, 6},
+      {WithNumber(Y, 7, "10^x"), LinkFault::kUnexpected, Y, 7},
+      {WithNumber(E, 7, "20^-"), LinkFault::kUnexpected, E, 7},
+      {WithNumber(Y, 8, "9^+"), LinkFault::kUnexpected, Y, 8},
+      {WithNumber(Y, 14, "10^%"), LinkFault::kUnexpected, Y, 14},
+      {WithNumber(E, 10, "3^\r"), LinkFault::kUnexpected, E, 10},
+      {worked + "^/", LinkFault::kUnexpected, E, 14},
+      {worked + "^ ", LinkFault::kUnexpected, E, 14},
+      {worked + "^\r", LinkFault::kUnexpected, E, 14},
+      {"#" + worked + "^#" + worked, LinkFault::kUnexpected, E, 14},
+      // The characters next to the digits, ":" after "9" and "/" before "0", are no digits.
+      {WithNumber(Y, 0, "20^:"), LinkFault::kUnexpected, Y, 0},
+      {WithNumber(E, 5, "8^:1"), LinkFault::kUnexpected, E, 5},
+      {WithNumber(Y, 6, "17^:"), LinkFault::kUnexpected, Y, 6},
+      {WithNumber(E, 7, "2^:"), LinkFault::kUnexpected, E, 7},
+      {WithNumber(Y, 14, "10^:"), LinkFault::kUnexpected, Y, 14},
+      {WithNumber(E, 14, "11^:"), LinkFault::kUnexpected, E, 14},
+      {WithNumber(Y, 2, "^:12"), LinkFault::kNotANumber, Y, 2},
+      {WithNumber(E, 9, "^:"), LinkFault::kNotANumber, E, 9},
+      {WithNumber(Y, 3, "1^/8"), LinkFault::kTooFew, Y, 4},
+
+      // No number where one is due; for a lone "-", at the byte after it.
+      {WithNumber(Y, 0, "^"), LinkFault::kNotANumber, Y, 0},
+      {WithNumber(Y, 3, "18,^"), LinkFault::kNotANumber, Y, 4},
+      {WithNumber(E, 2, "^+14"), LinkFault::kNotANumber, E, 2},
+      {WithNumber(E, 2, "^ 14"), LinkFault::kNotANumber, E, 2},
+      {WithNumber(E, 2, "^x"), LinkFault::kNotANumber, E, 2},
+      {WithNumber(E, 2, "-^-1"), LinkFault::kNotANumber, E, 2},
+      {WithNumber(Y, 5, "-^"), LinkFault::kNotANumber, Y, 5},
+      {WithNumber(Y, 14, "-^"), LinkFault::kNotANumber, Y, 14},
+      {WithNumber(E, 6, "-^"), LinkFault::kNotANumber, E, 6},
+      {WithNumber(E, 14, "-^"), LinkFault::kNotANumber, E, 14},
+      {WithNumber(E, 0, "-^x"), LinkFault::kNotANumber, E, 0},
+
+      // A number that is wrong as a whole: at its first byte, its "-" or its first digit.
+      {WithNumber(Y, 4, "^030"), LinkFault::kLeadingZero, Y, 4},
+      {WithNumber(Y, 4, "^-00"), LinkFault::kLeadingZero, Y, 4},
+      {WithNumber(E, 8, "^01"), LinkFault::kLeadingZero, E, 8},
+      {WithNumber(Y, 0, "^32768"), LinkFault::kOutOfRange, Y, 0},
+      {WithNumber(E, 5, "^-32769"), LinkFault::kOutOfRange, E, 5},
+      {WithNumber(E, 5, "^99999999999999999999999"), LinkFault::kOutOfRange, E, 5},
+      {WithNumber(Y, 6, "^42"), LinkFault::kNotOnMenu, Y, 6},
+      {WithNumber(Y, 6, "^-1"), LinkFault::kNotOnMenu, Y, 6},
+      {WithNumber(E, 7, "^21"), LinkFault::kNotOnMenu, E, 7},
+      {WithNumber(Y, 8, "^0"), LinkFault::kNotOnMenu, Y, 8},
+      {WithNumber(Y, 8, "^13"), LinkFault::kNotOnMenu, Y, 8},
+      {WithNumber(E, 14, "^12"), LinkFault::kNotOnMenu, E, 14},
+      {WithNumber(E, 14, "^65547"), LinkFault::kNotOnMenu, E, 14},
+      {WithNumber(E, 8, "^-0"), LinkFault::kNotOnMenu, E, 8},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const LinkReading reading = ReadSetupLink(c.text);
+    std::string text = c.text;
+    const std::size_t where = text.find('^');
+    ASSERT_NE(where, std::string::npos) << text;
+    text.erase(where, 1);
+    SCOPED_TRACE(text);
+    const LinkReading reading = ReadSetupLink(text);
     EXPECT_EQ(reading.fault, c.fault);
+    EXPECT_EQ(reading.offset, where);
     EXPECT_EQ(reading.side, c.side);
     EXPECT_EQ(reading.field, c.field);
-    EXPECT_FALSE(LinkFaultText(c.fault).empty());
   }
 }
 
@@ -147,47 +189,6 @@ TEST(SetupLink, LimitsOfEachRange) {
     EXPECT_EQ(std::to_string(kSetupOrder[c.field].In(reading.setup[c.side])),
               c.number == "-0" ? "0" : c.number);
   }
-}
-
-// Codes near the valid ones, a few bytes changed, put in or left out: the quick reading of plain
-// codes and the reading in steps tell the same of each, fault, place and setup.
-TEST(SetupLink, QuickReadingAgreesWithTheReadingInSteps) {
-  constexpr std::string_view kBytes = "0123456789-,/#v1 x";
-  std::mt19937 random(11);
-  std::size_t valid = 0;
-  for (int run = 0; run < 20000; ++run) {
-    std::string code = SetupCode(RandomSetup(random));
-    const int edits = static_cast<int>(random() % 4);
-    for (int edit = 0; edit < edits; ++edit) {
-      const std::size_t at = random() % (code.size() + 1);
-      const char byte = kBytes[random() % kBytes.size()];
-      switch (random() % 3) {
-        case 0:
-          if (at < code.size()) code[at] = byte;
-          break;
-        case 1:
-          code.insert(code.begin() + static_cast<std::ptrdiff_t>(at), byte);
-          break;
-        default:
-          if (at < code.size()) code.erase(at, 1);
-      }
-    }
-    if (run == 0) code = "v1/1,1,1,1,1,1,,,,,,,,,/1,1,1,1,1,1,,,,,,,,,";  // the fewest bytes
-    SCOPED_TRACE(code);
-    // In memory of its own size, so that the address sanitizer sees a read past its end.
-    const auto bytes = std::make_unique_for_overwrite<char[]>(code.size());
-    std::copy(code.begin(), code.end(), bytes.get());
-    const std::string_view exact(bytes.get(), code.size());
-    const LinkReading quick = ReadSetupLink(exact);
-    const LinkReading steps = ReadSetupLinkInSteps(exact);
-    ASSERT_EQ(quick.fault, steps.fault);
-    ASSERT_EQ(quick.offset, steps.offset);
-    ASSERT_EQ(quick.side, steps.side);
-    ASSERT_EQ(quick.field, steps.field);
-    ASSERT_TRUE(Same(quick.setup, steps.setup));
-    valid += quick.fault == LinkFault::kNone;
-  }
-  EXPECT_GT(valid, 5000u);  // the plain codes among them, most with no edit
 }
 
 }  // namespace

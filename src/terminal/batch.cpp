@@ -25,32 +25,26 @@ namespace {
 // a batch takes its blocks from the allocator's pools, not from pages of its own.
 constexpr std::size_t kBlock = 32 * 1024;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 constexpr Text kProgram = "duelcalc: строка "_text;
+constexpr Text kPlace = ", знак "_text;
 constexpr std::array<Text, 2> kWhose = {" своего бойца"_text, " врага"_text};
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-/// What counts of a line, without its line end: whether it is a comment, and the part that counts,
-/// from the first "#" on, or all of it without one, cut to kLongestPart bytes.
+/// What counts of a line, without its line end.
 struct LineParts {
   bool comment;
-  std::string_view part;
+  std::string_view part;  ///< from its first "#" on, or all of it without one, cut to kLongestPart
+  std::size_t skipped;    ///< the bytes before the part: a page's address
 };
 
-/// The parts of a line as a whole, with its CR if it has one.
-LineParts PartsOf(std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  const bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
-  const bool comment = blank || (line[0] == '#' && (line.size() == 1 || IsBlank(line[1])));
-  const std::size_t hash = line.find('#');
-  return {comment, line.substr(hash == std::string_view::npos ? 0 : hash, kLongestPart)};
-}
-
-/// One input line that does not come in one piece, taken piece by piece, as far as it matters:
-/// the same as PartsOf tells of the whole, of which only the first kLongestPart + 1 bytes from its
-/// first "#" are kept.
+/// One input line, taken piece by piece, of which no more is kept than matters: its first two
+/// characters, whether it holds more than blanks, and the first kLongestPart + 1 bytes from its
+/// first "#".
 class Line {
  public:
   /// Takes the next piece of the line, without a line end.
@@ -59,41 +53,38 @@ class Line {
     for (std::size_t i = 0; i < size && length_ + i < head_.size(); ++i)
       head_[length_ + i] = data[i];
     for (std::size_t i = 0; i < size && non_blanks_ < 2; ++i) non_blanks_ += !IsBlank(data[i]);
-    length_ += size;
-    last_ = data[size - 1];
     if (!hash_) {
       if (const void* hash = std::memchr(data, '#', size)) {
+        // The part starts again at the "#".
         hash_ = true;
-        kept_ = 0;
+        const auto before = static_cast<std::size_t>(static_cast<const char*>(hash) - data);
+        skipped_ = length_ + before;
         part_length_ = 0;
-        size -= static_cast<std::size_t>(static_cast<const char*>(hash) - data);
-        data = static_cast<const char*>(hash);
+        length_ += before;
+        size -= before;
+        data += before;
       }
     }
-    const std::size_t room = part_.size() - kept_;
-    std::memcpy(part_.data() + kept_, data, std::min(room, size));
-    kept_ += std::min(room, size);
+    const std::size_t at = std::min(part_length_, part_.size());
+    std::memcpy(part_.data() + at, data, std::min(part_.size() - at, size));
     part_length_ += size;
+    length_ += size;
+    last_ = data[size - 1];
   }
 
   bool Empty() const { return length_ == 0; }
 
+  /// A CR before the line end is no part of it. A line that is empty or holds only blanks (spaces
+  /// and tabs), or whose first character is "#" followed by a blank or nothing, is a comment.
   LineParts Parts() const {
     const std::size_t cr = last_ == '\r' ? 1 : 0;
     const std::size_t length = length_ - cr;
     const bool comment = length == 0 || non_blanks_ - cr == 0 ||
                          (head_[0] == '#' && (length == 1 || IsBlank(head_[1])));
-    return {comment, {part_.data(), std::min(part_length_ - cr, kLongestPart)}};
+    return {comment, {part_.data(), std::min(part_length_ - cr, kLongestPart)}, skipped_};
   }
 
-  void Clear() {
-    length_ = 0;
-    non_blanks_ = 0;
-    last_ = 0;
-    hash_ = false;
-    kept_ = 0;
-    part_length_ = 0;
-  }
+  void Clear() { *this = Line(); }
 
  private:
   std::size_t length_ = 0;      ///< of the whole line so far
@@ -101,37 +92,52 @@ class Line {
   std::array<char, 2> head_{};  ///< its first two characters
   char last_ = 0;               ///< its last character
   bool hash_ = false;           ///< whether a "#" came
-  std::size_t kept_ = 0;        ///< the bytes of the part in part_
-  std::size_t part_length_ = 0;
+  std::size_t skipped_ = 0;
+  std::size_t part_length_ = 0;              ///< of the part, kept or not
   std::array<char, kLongestPart + 1> part_;  ///< one more, for a CR before the line end
 };
 
 class Batch {
  public:
   Batch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output)
-      : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(err), output_(output) {}
+      : in_(*in.rdbuf()), out_(out), err_(err), output_(output) {}
 
   int Run() {
     try {
-      if (!ReadAll()) return OutputFailed();
-    } catch (const std::ios_base::failure&) {  // the input could not be read
-      if (!Send()) return OutputFailed();
-      Notice(kInputEndedNotice);
+      SkipByteOrderMark();
+      if (!ReadAll()) return Failed();
+    } catch (const std::ios_base::failure&) {
+      // The lines before are answered; one that the failure cut short is not.
+      if (!Send()) return Failed();
+      Write(kInputUnreadableNotice);
+      err_.flush();
       return static_cast<int>(ExitStatus::kInputEnded);
     }
-    if (!line_.Empty()) FinishTaken();
-    if (!Send()) return OutputFailed();
+    if (!line_.Empty()) FinishLine();
+    if (!Send()) return Failed();
     err_.flush();
     return invalid_ ? kDataError : 0;
   }
 
  private:
+  /// Skips a UTF-8 byte-order mark at the very start, as Notepad writes one. The bytes of a mark
+  /// begun and not finished are the first line's.
+  void SkipByteOrderMark() {
+    std::size_t matched = 0;
+    while (matched < kByteOrderMark.size() &&
+           in_.sgetc() == std::streambuf::traits_type::to_int_type(kByteOrderMark[matched])) {
+      in_.sbumpc();
+      ++matched;
+    }
+    if (matched < kByteOrderMark.size()) line_.Take(kByteOrderMark.data(), matched);
+  }
+
   /// Reads and answers every line until the input ends; false once output has failed.
   bool ReadAll() {
     for (;;) {
       std::streamsize available = in_.in_avail();
       if (available <= 0) {
-        // About to wait for input: what has been answered goes out first.
+        // About to wait for input: what has been answered goes out first, on both streams.
         if (!Send()) return false;
         err_.flush();
         if (std::streambuf::traits_type::eq_int_type(in_.sgetc(),
@@ -146,13 +152,8 @@ class Batch {
       const char* const end = next + got;
       while (const void* found = std::memchr(next, '\n', static_cast<std::size_t>(end - next))) {
         const char* const line_end = static_cast<const char*>(found);
-        const std::size_t size = static_cast<std::size_t>(line_end - next);
-        if (line_.Empty()) {
-          Finish(PartsOf({next, size}));
-        } else {
-          line_.Take(next, size);
-          FinishTaken();
-        }
+        line_.Take(next, static_cast<std::size_t>(line_end - next));
+        FinishLine();
         next = line_end + 1;
       }
       line_.Take(next, static_cast<std::size_t>(end - next));
@@ -160,24 +161,21 @@ class Batch {
     }
   }
 
-  void Finish(LineParts line) {
-    ++number_;
-    if (!line.comment) Answer(line.part);
-  }
-
   /// Answers the line taken, and starts the next.
-  void FinishTaken() {
-    Finish(line_.Parts());
+  void FinishLine() {
+    ++number_;
+    const LineParts line = line_.Parts();
+    if (!line.comment) Answer(line);
     line_.Clear();
   }
 
-  void Answer(std::string_view part) {
-    const LinkReading reading = ReadSetupLink(part);
+  void Answer(const LineParts& line) {
+    const LinkReading reading = ReadSetupLink(line.part);
     const std::optional<Evaluation> evaluation =
         reading.fault == LinkFault::kNone ? EvaluateSetup(reading.setup) : std::nullopt;
     if (!evaluation) {
       Put("\n");
-      Report(reading);
+      Report(reading, line.skipped);
       return;
     }
     if (output_ == BatchOutput::kJson) {
@@ -193,18 +191,18 @@ class Batch {
     used_ = static_cast<std::size_t>(end + 1 - block_out_.data());
   }
 
-  /// One line on `err`: "duelcalc: строка 3: ОРУЖИЕ врага: такого номера нет в меню".
-  void Report(const LinkReading& reading) {
+  /// One line on `err`: "duelcalc: строка 3, знак 17: ПОБЕДЫ своего бойца: лишний знак", the
+  /// place counted in bytes from 1 over the whole line, a page's address included.
+  void Report(const LinkReading& reading, std::size_t skipped) {
     invalid_ = true;
-    // A setup that its parser takes but the core does not would be a fault of the core: said
+    // A setup that its reader takes but the core does not would be a fault of the core: said
     // as an item off its menu.
     const LinkFault fault =
         reading.fault == LinkFault::kNone ? LinkFault::kNotOnMenu : reading.fault;
-    std::array<char, 24> digits;
-    const char* const end =
-        std::to_chars(digits.data(), digits.data() + digits.size(), number_).ptr;
     Write(kProgram);
-    Write(Text(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    WriteCount(number_);
+    Write(kPlace);
+    WriteCount(skipped + reading.offset + 1);
     Write(": "_text);
     if (fault != LinkFault::kNoVersion) {
       Write(kSetupOrder[reading.field].name);
@@ -217,10 +215,16 @@ class Batch {
 
   void Write(Text text) { err_.write(text.data(), static_cast<std::streamsize>(text.size())); }
 
+  void WriteCount(std::uint64_t count) {
+    std::array<char, 24> digits;
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
+    Write(Text(digits.data(), static_cast<std::size_t>(end - digits.data())));
+  }
+
   void Put(std::string_view bytes) {
     if (bytes.size() > kBlock - used_ && !Send()) return;
     if (bytes.size() > kBlock) {
-      failed_ = out_.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
+      failed_ = out_.rdbuf()->sputn(bytes.data(), static_cast<std::streamsize>(bytes.size())) !=
                 static_cast<std::streamsize>(bytes.size());
       return;
     }
@@ -230,27 +234,23 @@ class Batch {
 
   /// Writes out what is collected and flushes; false once output has failed.
   bool Send() {
+    std::streambuf& out = *out_.rdbuf();
     if (!failed_ && used_ > 0) {
-      failed_ = out_.sputn(block_out_.data(), static_cast<std::streamsize>(used_)) !=
+      failed_ = out.sputn(block_out_.data(), static_cast<std::streamsize>(used_)) !=
                 static_cast<std::streamsize>(used_);
     }
     used_ = 0;
-    if (!failed_) failed_ = out_.pubsync() != 0;
+    if (!failed_) failed_ = out.pubsync() != 0;
     return !failed_;
   }
 
-  void Notice(Text notice) {
-    Write(notice);
-    err_.flush();
-  }
-
-  int OutputFailed() {
-    Notice(kOutputFailedNotice);
-    return static_cast<int>(ExitStatus::kOutputFailed);
+  int Failed() {
+    err_.flush();  // what was said of the lines before comes first
+    return static_cast<int>(OutputFailed(out_, err_));
   }
 
   std::streambuf& in_;
-  std::streambuf& out_;
+  std::ostream& out_;  ///< written through its stream buffer
   std::ostream& err_;
   BatchOutput output_;
   std::uint64_t number_ = 0;  ///< of the last line taken

@@ -3,12 +3,17 @@
 //
 //   v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11  ->  52
 //
-// A line may be a whole link: only what follows its first "#" counts. A line that is empty or
-// holds only blanks, or whose first character is "#" followed by a blank or nothing, is a
-// comment and gets no output. Every other line gets exactly one line of output, in order: the
-// percentage, or for a line that is no valid setup an empty line, and one line on standard
-// error that names the line's number and what is wrong with it. A CR before the line end is not
-// part of the line, and a last line without a line end is a line.
+// A line may be a whole link: only what follows its first "#" counts. These lines are comments
+// and get no output: an empty line, a line of blanks alone (spaces and tabs), and a line whose
+// first character is "#" followed by a blank or nothing. Every other line gets exactly one line
+// of output, in order: the percentage, or for a line that is no valid setup an empty line, and
+// one line on standard error that names the line's number, the place in it and what is wrong:
+//
+//   duelcalc: строка 3, знак 17: ПОБЕДЫ своего бойца: лишний знак
+//
+// The place counts bytes from 1 over the whole line, a page's address included, as LinkReading
+// says. A CR before the line end is not part of the line, a last line without a line end is a
+// line, and a UTF-8 byte-order mark at the very start of the input is no part of the first.
 #ifndef DUELCALC_TERMINAL_BATCH_H_
 #define DUELCALC_TERMINAL_BATCH_H_
 
@@ -27,9 +32,9 @@ enum class BatchOutput : std::uint8_t {
   kJson,     ///< the breakdown as one JSON object in UTF-8 (see AppendBreakdownJson)
 };
 
-/// The longest part of a line that is kept: what follows a line's first "#", or the whole line
-/// without one. It is longer than any valid setup's text, by enough that its first
-/// kLongestPart bytes show the same fault as the whole.
+/// The longest part of a line that is kept: from a line's first "#" on, or the whole line without
+/// one. It is longer than any valid setup's text, by enough that its first kLongestPart bytes
+/// show the same fault as the whole, at the same place.
 inline constexpr std::size_t kLongestPart = 256;
 
 /// Reads setups from `in` through its stream buffer until the input ends and writes their results
@@ -39,9 +44,8 @@ inline constexpr std::size_t kLongestPart = 256;
 /// length of a line.
 ///
 /// Returns 0 if every line was a valid setup, kDataError otherwise. Output that cannot be written
-/// ends the batch with the dialogue's notice on `err` and the dialogue's status for it. Input
-/// that cannot be read, a stream buffer that throws std::ios_base::failure, ends it with the
-/// dialogue's notice for an input that ended, and status 1.
+/// ends the batch as it ends the dialogue (OutputFailed). Input that cannot be read, a stream
+/// buffer that throws std::ios_base::failure, ends it with kInputUnreadableNotice and status 1.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output);
 
 }  // namespace duelcalc

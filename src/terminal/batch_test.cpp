@@ -81,10 +81,11 @@ std::string WorkedWith(std::size_t index, std::string_view number) {
 TEST(RunBatch, AnswersEachLine) {
   const std::string worked(kWorked);
   const std::string address = "https://example.org/duelcalc.html";
+  const std::string mark = "\xEF\xBB\xBF";  // a byte-order mark
   struct Case {
     std::string input;
     std::string out;
-    std::string err;  ///< after "duelcalc: строка 1: "; empty for none
+    std::string err;  ///< after "duelcalc: строка 1, "; empty for none
   };
   const Case cases[] = {
       {worked + "\n", "52\n", ""},
@@ -95,43 +96,62 @@ TEST(RunBatch, AnswersEachLine) {
       {"x#" + worked + "\n", "52\n", ""},
       // A long page address does not count.
       {Repeat("a", 1'000'000) + "#" + worked + "\n", "52\n", ""},
+      // A byte-order mark at the start of the input is no part of the first line.
+      {mark + worked + "\n", "52\n", ""},
 
       // Comments.
       {"\n", "", ""},
       {"   \t \n", "", ""},
+      {"\t\n", "", ""},
       {"  \r\n", "", ""},
       {"#\n", "", ""},
       {"#\r\n", "", ""},
       {"# " + worked + "\n", "", ""},
       {"#\tthe worked run\n", "", ""},
       {Repeat(" ", 100'000) + "\n", "", ""},
+      {mark + "# setups\n", "", ""},
+      {mark + "\n", "", ""},
 
-      // Each fault.
-      {"v2/1\n", "\n", "нет начала «v1/»"},
-      {"#\r\r\n", "\n", "нет начала «v1/»"},
-      {" " + worked + "\n", "\n", "нет начала «v1/»"},
-      {Repeat(" ", 100'000) + "x\n", "\n", "нет начала «v1/»"},
-      {Repeat("a", 1'000'000), "\n", "нет начала «v1/»"},
-      {WorkedWith(1, "x5") + "\n", "\n", "ЛОВКОСТЬ своего бойца: на месте числа стоит другое"},
-      {WorkedWith(0, "+20") + "\n", "\n", "СИЛА своего бойца: на месте числа стоит другое"},
-      {WorkedWith(0, "020") + "\n", "\n", "СИЛА своего бойца: число начинается с лишнего нуля"},
-      {WorkedWith(23, "-0") + "\n", "\n", "ШЛЕМ врага: такого номера нет в меню"},
+      // Each fault, and the byte where it lies, counted from 1.
+      {"v2/1\n", "\n", "знак 2: нет начала «v1/»"},
+      {"#\r\r\n", "\n", "знак 2: нет начала «v1/»"},
+      {" " + worked + "\n", "\n", "знак 1: нет начала «v1/»"},
+      {Repeat(" ", 100'000) + "x\n", "\n", "знак 1: нет начала «v1/»"},
+      {Repeat("a", 1'000'000), "\n", "знак 1: нет начала «v1/»"},
+      {mark + "v2/1\n", "\n", "знак 2: нет начала «v1/»"},
+      {mark + mark + worked + "\n", "\n", "знак 1: нет начала «v1/»"},
+      {mark.substr(0, 2) + worked + "\n", "\n", "знак 1: нет начала «v1/»"},
+      {WorkedWith(1, "x5") + "\n", "\n",
+       "знак 7: ЛОВКОСТЬ своего бойца: на месте числа стоит другое"},
+      {WorkedWith(0, "+20") + "\n", "\n", "знак 4: СИЛА своего бойца: на месте числа стоит другое"},
+      {WorkedWith(14, "-") + "\n", "\n",
+       "знак 41: СЕРЬГИ своего бойца: на месте числа стоит другое"},
+      {WorkedWith(0, "020") + "\n", "\n",
+       "знак 4: СИЛА своего бойца: число начинается с лишнего нуля"},
+      {WorkedWith(23, "-0") + "\n", "\n", "знак 66: ШЛЕМ врага: такого номера нет в меню"},
       {WorkedWith(3, "32768") + "\n", "\n",
-       "ВЫНОСЛИВОСТЬ своего бойца: число вне пределов от -32768 до 32767"},
+       "знак 13: ВЫНОСЛИВОСТЬ своего бойца: число вне пределов от -32768 до 32767"},
       {WorkedWith(3, "1" + Repeat("0", 1'000'000)) + "\n", "\n",
-       "ВЫНОСЛИВОСТЬ своего бойца: число вне пределов от -32768 до 32767"},
-      {WorkedWith(21, "42") + "\n", "\n", "ОРУЖИЕ врага: такого номера нет в меню"},
-      {WorkedWith(8, "0") + "\n", "\n", "ШЛЕМ своего бойца: такого номера нет в меню"},
-      {"v1/1,2,3\n", "\n", "ВЫНОСЛИВОСТЬ своего бойца: чисел меньше 15"},
-      {worked.substr(0, worked.find('/', 3)) + "\n", "\n", "СИЛА врага: чисел меньше 15"},
-      {worked + ",1\n", "\n", "СЕРЬГИ врага: чисел больше 15"},
-      {worked + Repeat(",1", 1'000'000) + "\n", "\n", "СЕРЬГИ врага: чисел больше 15"},
-      {worked + ",\n", "\n", "СЕРЬГИ врага: чисел больше 15"},
-      {worked + " \n", "\n", "СЕРЬГИ врага: лишний знак"},
-      {worked + "\r\r\n", "\n", "СЕРЬГИ врага: лишний знак"},
-      {"#" + worked + "#" + worked + "\n", "\n", "СЕРЬГИ врага: лишний знак"},
-      // A stray character before a number is its field's.
-      {WorkedWith(5, "10 ") + "\n", "\n", "ОРУЖИЕ своего бойца: лишний знак"},
+       "знак 13: ВЫНОСЛИВОСТЬ своего бойца: число вне пределов от -32768 до 32767"},
+      {WorkedWith(21, "42") + "\n", "\n", "знак 60: ОРУЖИЕ врага: такого номера нет в меню"},
+      {address + "#" + WorkedWith(21, "42") + "\n", "\n",
+       "знак 94: ОРУЖИЕ врага: такого номера нет в меню"},
+      {Repeat("a", 1'000'000) + "#" + WorkedWith(21, "42") + "\n", "\n",
+       "знак 1000061: ОРУЖИЕ врага: такого номера нет в меню"},
+      {mark + WorkedWith(21, "42") + "\n", "\n", "знак 60: ОРУЖИЕ врага: такого номера нет в меню"},
+      {WorkedWith(8, "0") + "\n", "\n", "знак 28: ШЛЕМ своего бойца: такого номера нет в меню"},
+      {"v1/1,2,3\n", "\n", "знак 9: ВЫНОСЛИВОСТЬ своего бойца: чисел меньше 15"},
+      {worked.substr(0, worked.find('/', 3)) + "\n", "\n", "знак 42: СИЛА врага: чисел меньше 15"},
+      {worked + ",1\n", "\n", "знак 82: СЕРЬГИ врага: чисел больше 15"},
+      {worked + Repeat(",1", 1'000'000) + "\n", "\n", "знак 82: СЕРЬГИ врага: чисел больше 15"},
+      {worked + ",\n", "\n", "знак 82: СЕРЬГИ врага: чисел больше 15"},
+      {worked + " \n", "\n", "знак 82: СЕРЬГИ врага: лишний знак"},
+      {worked + "\r\r\n", "\n", "знак 82: СЕРЬГИ врага: лишний знак"},
+      {"#" + worked + "#" + worked + "\n", "\n", "знак 83: СЕРЬГИ врага: лишний знак"},
+      // A stray character after a number is its field's.
+      {WorkedWith(4, "3.5") + "\n", "\n", "знак 17: ПОБЕДЫ своего бойца: лишний знак"},
+      {WorkedWith(5, "10 ") + "\n", "\n", "знак 21: ПОРАЖЕНИЯ своего бойца: лишний знак"},
+      {WorkedWith(0, "20:") + "\n", "\n", "знак 6: СИЛА своего бойца: лишний знак"},
   };
   for (const Case& c : cases) {
     for (const std::size_t piece : {0, 1, 3}) {
@@ -139,23 +159,24 @@ TEST(RunBatch, AnswersEachLine) {
       SCOPED_TRACE(c.input.substr(0, 120) + " in pieces of " + std::to_string(piece));
       const Ran run = Batch(c.input, BatchOutput::kPercent, piece);
       EXPECT_EQ(run.out, c.out);
-      EXPECT_EQ(run.err, c.err.empty() ? "" : "duelcalc: строка 1: " + c.err + "\n");
+      EXPECT_EQ(run.err, c.err.empty() ? "" : "duelcalc: строка 1, " + c.err + "\n");
       EXPECT_EQ(run.status, c.err.empty() ? 0 : kDataError);
     }
   }
 }
 
 // The lines keep their order and their numbers, comments counted; a line that is no setup
-// stops nothing.
+// stops nothing. A byte-order mark on a later line is no mark.
 TEST(RunBatch, KeepsInStepWithItsInput) {
   const std::string worked(kWorked);
   const std::string equal = "v1/1,1,1,1,1,1,0,0,9,7,4,6,5,10,11/1,1,1,1,1,1,0,0,9,7,4,6,5,10,11";
   const Ran run = Batch("# setups\n" + worked + "\n\nv1/\n" + equal + "\r\n" + WorkedWith(6, "99") +
-                        "\n" + worked);
-  EXPECT_EQ(run.out, "52\n\n50\n\n52\n");
+                        "\n\xEF\xBB\xBF" + worked + "\n" + worked);
+  EXPECT_EQ(run.out, "52\n\n50\n\n\n52\n");
   EXPECT_EQ(run.err,
-            "duelcalc: строка 4: СИЛА своего бойца: чисел меньше 15\n"
-            "duelcalc: строка 6: ОРУЖИЕ своего бойца: такого номера нет в меню\n");
+            "duelcalc: строка 4, знак 4: СИЛА своего бойца: чисел меньше 15\n"
+            "duelcalc: строка 6, знак 22: ОРУЖИЕ своего бойца: такого номера нет в меню\n"
+            "duelcalc: строка 7, знак 1: нет начала «v1/»\n");
   EXPECT_EQ(run.status, kDataError);
   EXPECT_EQ(Batch("").status, 0);
   EXPECT_EQ(Batch("").out, "");
@@ -181,17 +202,42 @@ TEST(RunBatch, AgreesWithTheDialogue) {
   EXPECT_FALSE(std::getline(lines, line));
 }
 
-/// Gives its lines one read at a time, and notes at each read what had been written before it.
+/// Keeps what is written until it is flushed, as a file's buffer does, and only then shows it.
+class HeldUntilFlushed : public std::streambuf {
+ public:
+  std::string shown;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    held_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) held_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    shown += held_;
+    held_.clear();
+    return 0;
+  }
+
+ private:
+  std::string held_;
+};
+
+/// Gives its lines one read at a time, and notes at each read what both outputs had shown.
 class LineByLine : public std::streambuf {
  public:
-  LineByLine(std::vector<std::string> lines, const std::ostringstream& written)
-      : lines_(std::move(lines)), written_(written) {}
-  std::vector<std::string> seen;  ///< what was written when each read came
+  LineByLine(std::vector<std::string> lines, const HeldUntilFlushed& out,
+             const HeldUntilFlushed& err)
+      : lines_(std::move(lines)), out_(out), err_(err) {}
+  std::vector<std::pair<std::string, std::string>> seen;  ///< when each read came
 
  protected:
   int_type underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    seen.push_back(written_.str());
+    seen.emplace_back(out_.shown, err_.shown);
     if (next_ == lines_.size()) return traits_type::eof();
     std::string& line = lines_[next_++];
     setg(line.data(), line.data(), line.data() + line.size());
@@ -201,19 +247,30 @@ class LineByLine : public std::streambuf {
  private:
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
-  const std::ostringstream& written_;
+  const HeldUntilFlushed& out_;
+  const HeldUntilFlushed& err_;
 };
 
 // A program that writes one line and waits for its answer gets it before the batch waits for
-// more, and the batch reads no further than it has to.
+// more, on both streams, and the batch reads no further than it has to.
 TEST(RunBatch, AnswersBeforeItWaits) {
   const std::string worked(kWorked);
-  std::ostringstream out;
-  std::ostringstream err;
-  LineByLine lines({worked + "\n", "v1/\n", worked.substr(0, 20), worked.substr(20) + "\n"}, out);
+  const std::string message(
+      "duelcalc: строка 2, знак 4: СИЛА своего бойца: чисел меньше 15\n"_text);
+  HeldUntilFlushed held_out;
+  HeldUntilFlushed held_err;
+  std::ostream out(&held_out);
+  std::ostream err(&held_err);
+  LineByLine lines({worked + "\n", "v1/\n", worked.substr(0, 20), worked.substr(20) + "\n"},
+                   held_out, held_err);
   std::istream in(&lines);
   EXPECT_EQ(RunBatch(in, out, err, BatchOutput::kPercent), kDataError);
-  EXPECT_EQ(lines.seen, (std::vector<std::string>{"", "52\n", "52\n\n", "52\n\n", "52\n\n52\n"}));
+  using Seen = std::pair<std::string, std::string>;
+  EXPECT_EQ(lines.seen, (std::vector<Seen>{{"", ""},
+                                           {"52\n", ""},
+                                           {"52\n\n", message},
+                                           {"52\n\n", message},
+                                           {"52\n\n52\n", message}}));
 }
 
 /// Input that gives `text` and then cannot be read.
@@ -238,21 +295,29 @@ TEST(RunBatch, EndsWhereInputCannotBeRead) {
   std::ostringstream err;
   EXPECT_EQ(RunBatch(in, out, err, BatchOutput::kPercent), 1);
   EXPECT_EQ(out.str(), "52\n");
-  EXPECT_EQ(err.str(), kInputEndedNotice);
+  EXPECT_EQ(err.str(), kInputUnreadableNotice);
 }
 
 TEST(RunBatch, EndsWithStatusTwoWhenOutputFails) {
-  std::string input;
+  std::string input = "v1/\n";
   for (int i = 0; i < 30'000; ++i) input += std::string(kWorked) + "\n";
-  for (const auto failure : {LimitedOutput::kOnWrite, LimitedOutput::kOnFlush}) {
-    for (const std::size_t accepted : {std::size_t{0}, std::size_t{50'000}, std::size_t{89'999}}) {
-      SCOPED_TRACE(testing::Message() << "failure " << failure << ", accepted " << accepted);
-      std::istringstream in(input);
-      LimitedOutput limited(accepted, failure);
-      std::ostream out(&limited);
-      std::ostringstream err;
-      EXPECT_EQ(RunBatch(in, out, err, BatchOutput::kPercent), 2);
-      EXPECT_EQ(err.str(), kOutputFailedNotice);
+  const std::string message(
+      "duelcalc: строка 1, знак 4: СИЛА своего бойца: чисел меньше 15\n"_text);
+  for (const bool reader_gone : {false, true}) {
+    for (const auto failure : {LimitedOutput::kOnWrite, LimitedOutput::kOnFlush}) {
+      for (const std::size_t accepted :
+           {std::size_t{0}, std::size_t{50'000}, std::size_t{89'999}}) {
+        SCOPED_TRACE(testing::Message() << "failure " << failure << ", accepted " << accepted
+                                        << (reader_gone ? ", its reader gone" : ""));
+        std::istringstream in(input);
+        LimitedOutput limited(accepted, failure, reader_gone);
+        std::ostream out(&limited);
+        HeldUntilFlushed held_err;
+        std::ostream err(&held_err);
+        EXPECT_EQ(RunBatch(in, out, err, BatchOutput::kPercent), 2);
+        // What was said of the lines before is said, but for a reader that has gone no more.
+        EXPECT_EQ(held_err.shown, message + (reader_gone ? "" : std::string(kOutputFailedNotice)));
+      }
     }
   }
 }

@@ -115,9 +115,7 @@ int Finish(Destination out, Destination err, int status) {
   out.text.flush();
   out.system.flush();
   if (out.text.good() && out.system.good()) return status;
-  Put(err.text, kOutputFailedNotice);
-  err.text.flush();
-  return static_cast<int>(ExitStatus::kOutputFailed);
+  return static_cast<int>(OutputFailed(out.system, err.text));
 }
 
 }  // namespace

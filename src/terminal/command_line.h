@@ -21,7 +21,7 @@ struct Destination {
 
 /// Answers an action other than the dialogue: the usage or the version on `out` and status 0, or
 /// one line on `err` naming the faulty argument and kUsageError. When output cannot be written,
-/// says so on `err` and returns the status of a dialogue that could not be written.
+/// ends as a dialogue whose output fails does (OutputFailed).
 int AnswerCommandLine(const Options& options, Destination out, Destination err);
 
 }  // namespace duelcalc

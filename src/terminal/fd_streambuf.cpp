@@ -54,9 +54,7 @@ FdInputBuf::int_type FdInputBuf::underflow() {
     } else if (!TryAgain(fd_, Waiting::kForInput)) {
       // Nothing more can come from there.
       ended_ = true;
-      if (on_error_ == OnReadError::kThrow) {
-        throw std::ios_base::failure(std::strerror(errno));
-      }
+      throw std::ios_base::failure(std::strerror(errno));
     }
   }
   return traits_type::eof();
@@ -74,6 +72,7 @@ bool FdOutputBuf::WriteAll(const char* data, std::size_t size) {
       size -= static_cast<std::size_t>(wrote);
     } else if (wrote == 0 || !TryAgain(fd_, Waiting::kForOutput)) {
       failed_ = true;
+      reader_gone_ = wrote < 0 && errno == EPIPE;
     }
   }
   return !failed_;

@@ -1,16 +1,19 @@
 // Stream buffers on the process's standard file descriptors.
 //
 // The input buffer returns whatever one read() delivers, so a line typed at a terminal is seen
-// at once, and treats end of input as final. A read error ends the input too, or, where the
-// reader must tell the two apart, throws std::ios_base::failure. The output buffer collects output
-// in one large block and writes it only when the block is full or when it is flushed; once a write
-// fails, every later write fails too. Both go on after a signal, and wait on a descriptor that
-// another process has set to non-blocking as they would on a blocking one.
+// at once, and treats end of input as final. A read error ends the input too, and throws
+// std::ios_base::failure, so that a reader can tell input that cannot be read from input that has
+// ended. The output buffer collects output in one large block and writes it only when the block
+// is full or when it is flushed; once a write fails, every later write fails too, and it says
+// whether its reader had gone. Both go on after a signal, and wait on a descriptor that another
+// process has set to non-blocking as they would on a blocking one.
 #ifndef DUELCALC_TERMINAL_FD_STREAMBUF_H_
 #define DUELCALC_TERMINAL_FD_STREAMBUF_H_
 
 #include <array>
 #include <streambuf>
+
+#include "dialogue/console.h"
 
 namespace duelcalc {
 
@@ -18,24 +21,21 @@ inline constexpr std::size_t kStreamBlock = 64 * 1024;
 
 class FdInputBuf final : public std::streambuf {
  public:
-  enum class OnReadError : bool { kEndOfInput, kThrow };
-
-  explicit FdInputBuf(int fd, OnReadError on_error = OnReadError::kEndOfInput)
-      : fd_(fd), on_error_(on_error) {}
+  explicit FdInputBuf(int fd) : fd_(fd) {}
 
  protected:
   int_type underflow() override;
 
  private:
   int fd_;
-  OnReadError on_error_;
   bool ended_ = false;
   std::array<char, kStreamBlock> block_;
 };
 
-class FdOutputBuf final : public std::streambuf {
+class FdOutputBuf final : public std::streambuf, public OutputCause {
  public:
   explicit FdOutputBuf(int fd);
+  bool ReaderGone() const override { return reader_gone_; }
 
  protected:
   int_type overflow(int_type c) override;
@@ -50,6 +50,7 @@ class FdOutputBuf final : public std::streambuf {
 
   int fd_;
   bool failed_ = false;
+  bool reader_gone_ = false;  ///< the write that failed met a broken pipe
   std::array<char, kStreamBlock> block_;
 };
 

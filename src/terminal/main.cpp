@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   static StandardStream out(1, out_encoding);
   static StandardStream err(2, err_encoding);
   if (options.action == Options::Action::kBatch) {
-    static FdInputBuf input(0, FdInputBuf::OnReadError::kThrow);
+    static FdInputBuf input(0);
     std::istream in(&input);
     return RunBatch(in, out.destination().raw, err.text(),
                     options.explain ? BatchOutput::kJson : BatchOutput::kPercent);

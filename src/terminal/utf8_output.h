@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/console.h"
+
 namespace duelcalc {
 
 /// Turns every byte written into UTF-8 and writes that to `target`; holds nothing back, so a
@@ -17,9 +19,10 @@ namespace duelcalc {
 ///
 /// The dialogue writes the same texts, its menus and prompts, again and again: the UTF-8 forms of
 /// the texts of kKeptSize to kSlice bytes are kept, so that each is converted once.
-class Utf8Output final : public std::streambuf {
+class Utf8Output final : public std::streambuf, public OutputCause {
  public:
   explicit Utf8Output(std::streambuf& target) : target_(target) {}
+  bool ReaderGone() const override { return duelcalc::ReaderGone(&target_); }
 
  protected:
   /// Returns `n` once all of it has been passed on, else less.

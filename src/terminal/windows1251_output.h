@@ -7,14 +7,17 @@
 
 #include <streambuf>
 
+#include "dialogue/console.h"
+
 namespace duelcalc {
 
 /// Turns each text written, one write a text, from UTF-8 into Windows-1251 and writes that to
 /// `target`. A character that Windows-1251 lacks, and bytes that are no UTF-8 character or one
 /// that the text leaves unfinished, become "?". Holds nothing back: a flush is the target's.
-class Windows1251Output final : public std::streambuf {
+class Windows1251Output final : public std::streambuf, public OutputCause {
  public:
   explicit Windows1251Output(std::streambuf& target) : target_(target) {}
+  bool ReaderGone() const override { return duelcalc::ReaderGone(&target_); }
 
  protected:
   /// Returns `n` once all of it has been passed on, else 0.
