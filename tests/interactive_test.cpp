@@ -1,11 +1,14 @@
-// The built program on a pipe: every prompt must be on the screen before the answer is typed.
+// The built program on pipes: every prompt must be on the screen before the answer is typed, and
+// every answer of the batch, on either stream, before the next line is written.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 
@@ -14,48 +17,51 @@ namespace {
 
 class Program {
  public:
-  Program() {
+  /// Starts the program with `arguments`; its notices in Windows-1251, as the dialogue's texts.
+  explicit Program(const std::vector<const char*>& arguments = {}) {
     int to_child[2];
     int from_child[2];
+    int errors[2];
     EXPECT_EQ(pipe(to_child), 0);
     EXPECT_EQ(pipe(from_child), 0);
+    EXPECT_EQ(pipe(errors), 0);
+    std::vector<const char*> argv = {DUELCALC_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
+      unsetenv("LC_ALL");
+      unsetenv("LC_CTYPE");
+      setenv("LANG", "C", 1);
       dup2(to_child[0], 0);
       dup2(from_child[1], 1);
+      dup2(errors[1], 2);
       close(to_child[1]);
       close(from_child[0]);
-      execl(DUELCALC_BINARY, DUELCALC_BINARY, static_cast<char*>(nullptr));
+      close(errors[0]);
+      execv(DUELCALC_BINARY, const_cast<char* const*>(argv.data()));
       _exit(127);
     }
     close(to_child[0]);
     close(from_child[1]);
+    close(errors[1]);
     input_ = to_child[1];
-    output_ = from_child[0];
+    out_.fd = from_child[0];
+    err_.fd = errors[0];
   }
 
   ~Program() {
     if (input_ >= 0) close(input_);
-    close(output_);
+    close(out_.fd);
+    close(err_.fd);
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
   }
 
   /// Waits until the output so far ends with `prompt`, while nothing is typed. Gives up after
   /// ten seconds or when the output ends.
-  bool AwaitPrompt(Text prompt) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!seen_.ends_with(prompt)) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      pollfd ready{output_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
-      char block[4096];
-      const ssize_t got = read(output_, block, sizeof block);
-      if (got <= 0) return false;
-      seen_.append(block, static_cast<std::size_t>(got));
-    }
-    return true;
-  }
+  bool AwaitPrompt(Text prompt) { return Await(out_, prompt); }
+  /// The same for standard error.
+  bool AwaitMessage(Text message) { return Await(err_, message); }
 
   void Type(const std::string& line) {
     ASSERT_EQ(write(input_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
@@ -72,13 +78,34 @@ class Program {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  const std::string& seen() const { return seen_; }
+  const std::string& seen() const { return out_.seen; }
+  const std::string& said() const { return err_.seen; }
 
  private:
+  struct Stream {
+    int fd = -1;
+    std::string seen;
+  };
+
+  static bool Await(Stream& stream, Text end) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!stream.seen.ends_with(end)) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd ready{stream.fd, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      char block[4096];
+      const ssize_t got = read(stream.fd, block, sizeof block);
+      if (got <= 0) return false;
+      stream.seen.append(block, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
   pid_t pid_ = -1;
   int input_ = -1;
-  int output_ = -1;
-  std::string seen_;
+  Stream out_;
+  Stream err_;
 };
 
 TEST(Interactive, EveryPromptArrivesBeforeItsAnswer) {
@@ -129,6 +156,22 @@ TEST(Interactive, EveryPromptArrivesBeforeItsAnswer) {
   }
   EXPECT_EQ(program.Finish(), 0);
   EXPECT_NE(program.seen().find("52%.\n"), std::string::npos);
+}
+
+TEST(Interactive, TheBatchAnswersEachLineOnBothStreamsBeforeTheNext) {
+  const std::string worked =
+      "v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11";
+  Program program({"--batch"});
+  program.Type(worked + "\n");
+  ASSERT_TRUE(program.AwaitPrompt("52\n")) << program.seen();
+  program.Type("v1/\n");
+  ASSERT_TRUE(program.AwaitPrompt("52\n\n")) << program.seen();
+  ASSERT_TRUE(
+      program.AwaitMessage("duelcalc: строка 2, знак 4: СИЛА своего бойца: чисел меньше 15\n"_text))
+      << program.said();
+  program.Type(worked + "\n");
+  ASSERT_TRUE(program.AwaitPrompt("52\n\n52\n")) << program.seen();
+  EXPECT_EQ(program.Finish(), 65);
 }
 
 TEST(Interactive, EmptyInputEndsTheRunWithStatusOne) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialogue/duel.h"
 #include "limited_output.h"
@@ -77,6 +78,37 @@ TEST(AnswerCommandLine, NamesTheFaultyArgumentOnOneLine) {
     EXPECT_EQ(answer.status, kUsageError);
     EXPECT_EQ(answer.out, "");
     EXPECT_EQ(answer.err, c.message);
+  }
+}
+
+// Every control character, in either kind of faulty argument, reaches the terminal as "?": the
+// ASCII ones, DEL, and U+0080 to U+009F as UTF-8 writes them. The characters just past them are
+// shown as they are.
+TEST(AnswerCommandLine, ShowsNoControlCharacterOfAnArgument) {
+  std::vector<std::string> controls;
+  for (char c = 1; c < 0x20; ++c) controls.push_back(std::string(1, c));
+  controls.push_back("\x7F");
+  for (int second = 0x80; second <= 0x9F; ++second) {
+    controls.push_back(std::string("\xC2") + static_cast<char>(second));
+  }
+  for (const bool encoding : {false, true}) {
+    for (const std::string& control : controls) {
+      const std::string argument = "a" + control + "b";
+      const std::string given = encoding ? "--encoding=" + argument : argument;
+      testing::Message bytes;
+      for (const char c : control) bytes << ' ' << std::hex << (static_cast<int>(c) & 0xFF);
+      SCOPED_TRACE(testing::Message()
+                   << (encoding ? "an encoding" : "an argument") << " with" << bytes);
+      const Answer answer = AnswerInUtf8({given.c_str()});
+      EXPECT_EQ(answer.status, kUsageError);
+      EXPECT_NE(answer.err.find("«a?b»"), std::string::npos) << answer.err;
+    }
+    for (const char* shown : {" ", "~", "\u00A0", "\u00C2", "ж"}) {
+      const std::string argument = std::string("a") + shown + "b";
+      const std::string given = encoding ? "--encoding=" + argument : argument;
+      SCOPED_TRACE(given);
+      EXPECT_NE(AnswerInUtf8({given.c_str()}).err.find("«" + argument + "»"), std::string::npos);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <ios>
 #include <string>
 #include <thread>
 
@@ -25,8 +26,10 @@ void CountSignal(int /*signal*/) {
 
 /// A pipe, and a timer signal every 5 ms whose handler is installed without SA_RESTART: a read or
 /// write that waits on the pipe meanwhile fails with EINTR, as it would for a program whose
-/// parent or a library it loads handles a signal that way.
-class InterruptedPipe : public testing::Test {
+/// parent or a library it loads handles a signal that way. With the parameter true, the stream's
+/// end of the pipe is non-blocking, as another process may set it: the stream then waits in
+/// poll(), which a signal breaks off with EINTR whatever the handler's flags.
+class InterruptedPipe : public testing::TestWithParam<bool> {
  protected:
   InterruptedPipe() {
     int ends[2];
@@ -74,12 +77,14 @@ class InterruptedPipe : public testing::Test {
   int write_end_ = -1;
 };
 
-TEST_F(InterruptedPipe, OutputGoesOnWritingAfterASignal) {
+TEST_P(InterruptedPipe, OutputGoesOnWritingAfterASignal) {
   // A full pipe, so that the first write waits for the reader.
   std::string sent;
   ASSERT_EQ(fcntl(write_end_, F_SETFL, O_NONBLOCK), 0);
   while (write(write_end_, "f", 1) == 1) sent += 'f';
-  ASSERT_EQ(fcntl(write_end_, F_SETFL, 0), 0);
+  if (!GetParam()) {
+    ASSERT_EQ(fcntl(write_end_, F_SETFL, 0), 0);
+  }
 
   std::string text(3 * kStreamBlock, '\0');
   for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
@@ -99,10 +104,14 @@ TEST_F(InterruptedPipe, OutputGoesOnWritingAfterASignal) {
   EXPECT_EQ(output.pubsync(), 0);
   CloseEnd(write_end_);
   reader.join();
-  EXPECT_EQ(received, sent + "end");
+  EXPECT_TRUE(received == sent + "end")
+      << received.size() << " bytes received of " << sent.size() + 3;
 }
 
-TEST_F(InterruptedPipe, InputGoesOnReadingAfterASignal) {
+TEST_P(InterruptedPipe, InputGoesOnReadingAfterASignal) {
+  if (GetParam()) {
+    ASSERT_EQ(fcntl(read_end_, F_SETFL, O_NONBLOCK), 0);
+  }
   std::thread writer = Peer([&] {
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(write(write_end_, "7 11\n", 5), 5);
@@ -110,12 +119,21 @@ TEST_F(InterruptedPipe, InputGoesOnReadingAfterASignal) {
   });
   FdInputBuf input(read_end_);
   std::string received;
-  for (int c; (c = input.sbumpc()) != std::char_traits<char>::eof();) {
-    received += static_cast<char>(c);
+  try {
+    for (int c; (c = input.sbumpc()) != std::char_traits<char>::eof();) {
+      received += static_cast<char>(c);
+    }
+  } catch (const std::ios_base::failure& failure) {
+    ADD_FAILURE() << "the read failed: " << failure.what();
   }
   writer.join();
   EXPECT_EQ(received, "7 11\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, InterruptedPipe, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "non_blocking" : "blocking";
+                         });
 
 }  // namespace
 }  // namespace duelcalc
