@@ -1,8 +1,8 @@
 // The built program on pipes: every prompt must be on the screen before the answer is typed, and
 // every answer of the batch, on either stream, before the next line is written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "program_runs.h"
 
 namespace duelcalc {
 namespace {
@@ -22,26 +23,10 @@ class Program {
     int to_child[2];
     int from_child[2];
     int errors[2];
-    EXPECT_EQ(pipe(to_child), 0);
-    EXPECT_EQ(pipe(from_child), 0);
-    EXPECT_EQ(pipe(errors), 0);
-    std::vector<const char*> argv = {DUELCALC_BINARY};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      unsetenv("LC_ALL");
-      unsetenv("LC_CTYPE");
-      setenv("LANG", "C", 1);
-      dup2(to_child[0], 0);
-      dup2(from_child[1], 1);
-      dup2(errors[1], 2);
-      close(to_child[1]);
-      close(from_child[0]);
-      close(errors[0]);
-      execv(DUELCALC_BINARY, const_cast<char* const*>(argv.data()));
-      _exit(127);
-    }
+    EXPECT_EQ(pipe2(to_child, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(from_child, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(errors, O_CLOEXEC), 0);
+    pid_ = Launch(to_child[0], from_child[1], errors[1], arguments);
     close(to_child[0]);
     close(from_child[1]);
     close(errors[1]);
