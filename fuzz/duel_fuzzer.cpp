@@ -349,7 +349,7 @@ DUELCALC_CHECK void RunCommandLine(const std::uint8_t* data, std::size_t size) {
   if (options.action == Options::Action::kDuel || options.action == Options::Action::kBatch) return;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = AnswerCommandLine(options, {out, out}, {err, err});
+  const int status = AnswerCommandLine(options, {out, out, out}, {err, err, err});
   if (options.action == Options::Action::kUsageError) {
     // One line, naming what is at fault.
     Require(status == kUsageError && out.str().empty());
