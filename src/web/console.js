@@ -176,12 +176,9 @@
     if (event.key === 'Enter') {
       const text = line.value;
       line.value = '';
-      if (duel && finished) {
-        newDuel();  // the line typed at the result goes nowhere
-      } else {
-        remember([text]);
-        send([text]);
-      }
+      remember([text]);
+      // At the result, Enter starts a new duel, with the line typed there as its first line.
+      if (duel && finished) restart(text === '' ? [] : [text]); else send([text]);
       showLine();
     } else if (event.key === 'ArrowUp' && plain) {
       recall(-1);

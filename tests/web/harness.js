@@ -57,3 +57,108 @@ export async function expectAccessible(page, when, context = 'html') {
       (v) => `${v.id}: ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`)), context);
   assert.deepEqual(violations, [], `axe-core, ${when}`);
 }
+
+/// The page as it is drawn now, for checks of colour and size. `texts`: every visible element of
+/// `root` with text of its own, controls included, with its font size in pixels and the contrast
+/// of its text with what shows behind it and with white paper. `controls`: every visible control
+/// but the console's invisible input, with its height and the contrast of its edge (its border or
+/// its fill, whichever stands out more) with what shows around it. `focus`: the element with the
+/// focus, its outline's style and width, and the outline's contrast with what shows around it.
+/// Colours are composed through transparent backgrounds down to white. With `focusOnly`, the
+/// focus alone.
+export const survey = (page, root = 'html', focusOnly = false) => page.evaluate(([root, focusOnly]) => {
+  const parse = (text) => {
+    const [r, g, b, a = 1] = text.match(/[\d.]+/g).map(Number);
+    return {rgb: [r, g, b], a};
+  };
+  const over = (top, under) => top.rgb.map((c, i) => c * top.a + under[i] * (1 - top.a));
+  const behind = (element) => {
+    const layers = [];
+    for (let e = element; e; e = e.parentElement) {
+      layers.push(parse(getComputedStyle(e).backgroundColor));
+      if (layers.at(-1).a === 1) break;
+    }
+    return layers.reduceRight((under, layer) => over(layer, under), [255, 255, 255]);
+  };
+  const luminance = (rgb) => {
+    const [r, g, b] = rgb.map((c) => {
+      const s = c / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const contrast = (a, b) => {
+    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (high + 0.05) / (low + 0.05);
+  };
+  const shows = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'visible';
+  const name = (e) => e.id || `${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 30)}"`;
+
+  const active = document.activeElement;
+  const focus = active && active !== document.body && {
+    what: name(active), style: getComputedStyle(active).outlineStyle,
+    width: parseFloat(getComputedStyle(active).outlineWidth),
+    contrast: contrast(over(parse(getComputedStyle(active).outlineColor), behind(active.parentElement)),
+        behind(active.parentElement)),
+  };
+  if (focusOnly) return {focus};
+  const top = document.querySelector(root);
+  const texts = [];
+  for (const e of [top, ...top.querySelectorAll('*')]) {
+    const own = Array.from(e.childNodes).some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+    if (e.id === 'line' || !(own || e.matches('select, input')) || !shows(e)) continue;
+    const style = getComputedStyle(e);
+    const colour = over(parse(style.color), behind(e));
+    texts.push({what: name(e), size: parseFloat(style.fontSize), contrast: contrast(colour, behind(e)),
+      onPaper: contrast(colour, [255, 255, 255]), background: luminance(behind(e))});
+  }
+  const controls = [];
+  for (const e of top.querySelectorAll('button, select, input, textarea, a[href]')) {
+    if (e.id === 'line' || !shows(e)) continue;
+    const style = getComputedStyle(e);
+    const around = behind(e.parentElement);
+    const border = style.borderTopStyle === 'none' || parseFloat(style.borderTopWidth) === 0 ?
+      around : over(parse(style.borderTopColor), around);
+    controls.push({what: name(e), height: e.getBoundingClientRect().height, disabled: e.matches(':disabled'),
+      link: e.matches('a'), edge: Math.max(contrast(border, around), contrast(behind(e), around))});
+  }
+  return {texts, controls, focus};
+}, [root, focusOnly]);
+
+/// The focus of every element that Tab reaches from where the focus is, in its order, each as
+/// `survey` gives it, once round.
+export async function focusRings(page) {
+  const rings = [];
+  for (let step = 0; step < 100; ++step) {
+    await page.keyboard.press('Tab');
+    const {focus} = await survey(page, 'html', true);
+    if (focus && rings.some((ring) => ring.what === focus.what)) break;
+    if (focus) rings.push(focus);
+  }
+  return rings;
+}
+
+/// The page printed on A4: how many pages it takes. `body` runs with the page laid out at the
+/// paper's width within its margins, under the print style.
+export async function printed(page, body) {
+  const pdf = await page.pdf({format: 'A4'});
+  const pages = pdf.toString('latin1').match(/\/Type\s*\/Page(?![A-Za-z])/g).length;
+  const screen = page.viewportSize();
+  await page.emulateMedia({media: 'print'});
+  await page.setViewportSize({width: 703, height: 1032});  // 186 × 273 mm
+  try {
+    await body();
+  } finally {
+    await page.emulateMedia({media: 'screen'});
+    await page.setViewportSize(screen);
+  }
+  return pages;
+}
+
+/// Printed, every text of `root` is dark on white and at least 9 pt (12 px).
+export async function expectOnPaper(page, root) {
+  const {texts} = await survey(page, root);
+  const faults = texts.filter((t) => t.size < 12 || t.onPaper < 7 || t.background < 0.9)
+      .map((t) => `${t.what}: ${t.size} px, ${t.onPaper.toFixed(1)}:1`);
+  assert.deepEqual(faults, [], 'on paper');
+}

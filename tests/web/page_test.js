@@ -19,7 +19,8 @@ import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { devices } from 'playwright-core';
-import { exitStatus, expectAccessible, launch, report, watch } from './harness.js';
+import { exitStatus, expectAccessible, expectOnPaper, focusRings, launch, printed, report, survey, watch }
+  from './harness.js';
 
 const [pagePath, transcripts, readmePath, screenshot] = process.argv.slice(2);
 const url = pathToFileURL(pagePath).href;
@@ -142,19 +143,28 @@ for (const run of runs) {
   });
 }
 
-await check('the new duel key starts again from the banner', async (page) => {
+await check('at the result, Enter starts a new duel with the line typed there', async (page) => {
   const start = await consoleText(page);
   await paste(page, read('worked_run.in') + '5\n6\n');  // lines after the result go nowhere
   assert.equal(await dialogue(page), read('worked_run.expected'));
   assert.equal((await echoes(page)).length, inputLines('worked_run').length);
   assert.ok(await page.isVisible('#again'));
-  await typeLine(page, '7');  // a line typed at the result goes nowhere; Enter starts again
+  await page.keyboard.press('Enter');  // nothing typed: the banner again
   assert.equal(await consoleText(page), start);
   assert.ok(!(await page.isVisible('#again')));
   await typeLine(page, '20');
   const now = await dialogue(page);
   assert.ok(read('worked_run.expected').startsWith(now) && now.endsWith('\tЛОВКОСТЬ: '), now);
   assert.deepEqual(await echoes(page), ['20\n']);
+  // Typed at the result, shown as it is typed, and sent as a paste of it would be.
+  await paste(page, inputLines('worked_run').slice(1).join('\n') + '\n');
+  assert.ok(await page.isVisible('#again'));
+  await page.keyboard.type('20 15');
+  assert.equal(await page.textContent('#typed'), '20 15');
+  await page.keyboard.press('Enter');
+  assert.ok(!(await page.isVisible('#again')));
+  assert.deepEqual(await echoes(page), ['20 15\n']);
+  assert.ok((await dialogue(page)).endsWith('\tИНТУИЦИЯ: '));
 });
 
 await check('Backspace edits the line, and typed markup stays text', async (page) => {
@@ -401,6 +411,82 @@ await check('phone 390 pixels wide, with scroll bars shown', async (page) => {
   assert.equal(await dialogue(page), read('worked_run.expected'));
   await page.screenshot({path: join(shots, 'phone-result.png')});
 }, {on: withScrollbars, device: {...devices['Pixel 7'], viewport: {width: 390, height: 844}}});
+
+// On a touch screen every control and link is at least 44 pixels tall, whatever is shown: both
+// views, before the module has loaded and at the console's result, and the guide.
+await check('a touch screen: every control and link at least 44 px tall', async (page) => {
+  assert.ok(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), 'a coarse pointer');
+  const expectTall = async (when) => {
+    const {controls} = await survey(page);
+    assert.ok(controls.length > 3, when);
+    assert.deepEqual(controls.filter((c) => c.height < 44).map((c) => `${c.what} ${c.height}`), [], when);
+  };
+  await expectTall('the console, loading');
+  await page.click('#show-planner');
+  await expectTall('the planner, loading');
+  await page.click('#show-console');
+  await page.evaluate(() => window.loadModule());
+  await shownDialogue(page);
+  await expectTall('the console at the start');
+  await paste(page, read('worked_run.in'));
+  await expectTall('the console at the result');
+  await page.click('#show-guide');
+  await expectTall('the guide');
+  await page.keyboard.press('Escape');
+  await page.click('#to-planner');
+  await page.fill('#field-0-0', 'x');
+  await expectTall('the planner, with a field wrong');
+  await page.fill('#field-0-0', '20');
+  await expectTall('the planner at its result');
+}, {hold: true, device: {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true}});
+
+// Either colour scheme: the page around the console follows the system's, its text with a
+// contrast of at least 4.5:1, the edges of its controls and its focus ring at least 3:1, in every
+// state of both views; and axe-core finds nothing.
+for (const scheme of ['dark', 'light']) {
+  await check(`the ${scheme} colour scheme: contrast of text, edges and the focus ring`, async (page) => {
+    const expectContrast = async (when) => {
+      const {texts, controls} = await survey(page);
+      const rings = await focusRings(page);
+      assert.ok(rings.length > 0, when);
+      assert.deepEqual({
+        faint: texts.filter((t) => t.contrast < 4.5).map((t) => `${t.what} ${t.contrast.toFixed(2)}`),
+        edges: controls.filter((c) => !c.disabled && !c.link && c.edge < 3).map((c) => `${c.what} ${c.edge.toFixed(2)}`),
+        rings: rings.filter((r) => r.what !== 'line' && (r.style === 'none' || r.width < 2 || r.contrast < 3))
+            .map((r) => `${r.what} ${r.style} ${r.width} ${r.contrast.toFixed(2)}`),
+      }, {faint: [], edges: [], rings: []}, when);
+      await expectAccessible(page, `${scheme}, ${when}`);
+    };
+    const {texts: [title]} = await survey(page, '#top');
+    assert.ok(scheme === 'dark' ? title.background < 0.05 : title.background > 0.9, 'the page\'s background');
+    await expectContrast('the console at the start');
+    await typeLine(page, '20');
+    await expectContrast('mid-duel');
+    await paste(page, inputLines('worked_run').slice(1).join('\n') + '\n');
+    await expectContrast('the console at the result');
+    await page.click('#show-guide');
+    await expectContrast('the guide');
+    await page.keyboard.press('Escape');
+    await page.click('#to-planner');
+    await expectContrast('the planner');
+    await page.fill('#field-0-0', 'x');
+    await page.evaluate(() => { location.hash = '#v1/1'; });
+    await page.waitForFunction(() => !document.getElementById('link-fault').hidden);
+    await expectContrast('the planner with a field wrong and a link that did not open');
+  }, {device: {colorScheme: scheme}});
+}
+
+await check('printed, the console gives its whole transcript, dark on white', async (page) => {
+  await paste(page, read('worked_run.in'));
+  const pages = await printed(page, async () => {
+    await expectOnPaper(page, '#console-view');
+    const scroll = await page.$eval('#scroll', (s) => ({scrolls: s.scrollHeight - s.clientHeight,
+      controls: Array.from(document.querySelectorAll('button, a')).filter((c) => c.getClientRects().length).length}));
+    assert.deepEqual(scroll, {scrolls: 0, controls: 0}, 'the whole transcript, and nothing to press');
+    assert.equal(await rows(page, 80), 1, 'the banner\'s line of 80 stars in one row');
+  });
+  assert.ok(pages > 1, `${pages} pages`);
+});
 
 // The one file on a static web server works as it does from the disk.
 const server = createServer((request, response) => {
