@@ -149,7 +149,7 @@ export async function printed(page, body) {
   try {
     await body();
   } finally {
-    await page.emulateMedia({media: 'screen'});
+    await page.emulateMedia({media: null});
     await page.setViewportSize(screen);
   }
   return pages;

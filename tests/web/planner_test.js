@@ -12,7 +12,7 @@ import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { devices } from 'playwright-core';
-import { exitStatus, expectAccessible, launch, report, watch } from './harness.js';
+import { exitStatus, expectAccessible, expectOnPaper, launch, printed, report, watch } from './harness.js';
 
 const [pagePath, transcripts, shots] = process.argv.slice(2);
 const fileUrl = pathToFileURL(pagePath).href;
@@ -419,6 +419,47 @@ await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
   await expectAccessible(page, 'on a phone');
 }, {fragment: `#${kExample}`, device: devices['Pixel 7']});
+
+// On paper the planner is one A4 page, dark on white, with the result, both fighters' values and
+// items, each item's whole name, and the breakdown; the same with the longest name in every list.
+await check('printed: one A4 page with the result, both fighters and the breakdown', async (page) => {
+  for (const setup of ['the worked run', 'the longest names']) {
+    if (setup === 'the longest names') {
+      await page.evaluate(() => {
+        const context = document.createElement('canvas').getContext('2d');
+        for (const select of document.querySelectorAll('#planner select')) {
+          context.font = getComputedStyle(select).font;
+          const width = (option) => context.measureText(option.text).width;
+          select.value = Array.from(select.options).reduce((a, b) => (width(b) > width(a) ? b : a)).value;
+          select.dispatchEvent(new Event('input'));
+        }
+      });
+    }
+    const pages = await printed(page, async () => {
+      await expectOnPaper(page, 'html');
+      const seen = await page.evaluate(() => {
+        const shows = (e) => e.getClientRects().length > 0;
+        const context = document.createElement('canvas').getContext('2d');
+        const cut = [];
+        for (const control of document.querySelectorAll('#planner input, #planner select')) {
+          context.font = getComputedStyle(control).font;
+          const text = control.matches('select') ? control.selectedOptions[0].text : control.value;
+          const box = control.getBoundingClientRect();
+          const room = control.closest('fieldset').getBoundingClientRect();
+          if (!shows(control) || context.measureText(text).width > control.clientWidth + 0.5 ||
+              box.right > room.right) {
+            cut.push(control.id);
+          }
+        }
+        return {cut, shown: ['probability', 'fighter-0', 'fighter-1', 'breakdown', 'decision']
+            .every((id) => shows(document.getElementById(id))),
+          buttons: Array.from(document.querySelectorAll('button')).filter(shows).map((b) => b.id)};
+      });
+      assert.deepEqual(seen, {cut: [], shown: true, buttons: []}, setup);
+    });
+    assert.equal(pages, 1, setup);
+  }
+}, {fragment: `#${kExample}`});
 
 // From a web server the button copies the whole link.
 const server = createServer((request, response) => {
