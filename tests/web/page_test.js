@@ -1,6 +1,7 @@
 // The web page in the system's Chromium: it must show the native program's dialogue for the same
 // lines, take lines back, start a new duel at the result, read on a phone's screen and at any
-// zoom, hold the guide, and leave axe-core nothing to report.
+// zoom, be pressed by a finger, hold the guide, follow either colour scheme, print its transcript,
+// and leave axe-core nothing to report.
 //
 //   CHROMIUM=<browser> node page_test.js <duelcalc.html> <tests/transcripts> <Readme.utf8.txt>
 //     <screenshot.png>
