@@ -20,12 +20,13 @@ namespace {
 //
 // The other side's final score does not depend on this side's items, and this side's final score
 // is its item sum followed by the same comparison additions, so it only grows with the sum. Every
-// amount is a whole number of tenths of a point, and the additions of at most 16 of them (nine
-// items, seven comparisons) stay within a few parts in 10^15 of the exact decimal total. The
-// quotient of two such totals, a / b with b below 1000 tenths, lies at least 1 part in
-// b * 2^25 > 3 * 10^10 from any midpoint between two single-precision values, which is where the
-// band of Preps could change; equal scores give 50 like the band that holds a quotient of 1. So
-// the probability depends on the total in tenths alone. The search:
+// amount is a whole number of tenths of a point, and the sum of at most 16 of them (nine items,
+// seven comparisons), each addition rounded, stays within a few parts in 10^15 of the exact total.
+// Both totals are below 1000 tenths, so their quotient a / b is never a midpoint between two
+// single-precision values (which would need 25 significant bits), and lies at least 1 part in
+// b * 2^25 < 4 * 10^10 away from every one: the single-precision quotient, and so the band, is that
+// of the exact totals. Equal scores give the 50 of the band that holds a quotient of 1. So the
+// probability depends on the total in tenths alone. The search:
 //   1. for each weapon class (which fixes what every other item is worth), the totals in tenths
 //      that the nine categories can reach with at most j changes, as bit sets;
 //   2. the best total: its probability, then the fewest changes, then the highest total, which
@@ -49,7 +50,9 @@ using Word = std::uint64_t;
 /// A set of totals in tenths of a point.
 class Totals {
  public:
-  bool Has(int t) const { return t >= 0 && ((words_[t / 64] >> (t % 64)) & 1) != 0; }
+  bool Has(int t) const {
+    return t >= 0 && t < kTenthsLimit && ((words_[t / 64] >> (t % 64)) & 1) != 0;
+  }
   void Add(int t) { words_[t / 64] |= Word{1} << (t % 64); }
   /// Adds every total of `from` raised by `by` tenths.
   void AddRaised(const Totals& from, int by) {
@@ -82,7 +85,7 @@ class Totals {
 struct Option {
   std::int16_t number;
   std::int16_t tenths;
-  double amount;  ///< as ApplyBonus adds it; 0 for an entry that adds nothing, which is the same
+  double amount;  ///< as ApplyBonus adds it; 0 for none, and a sum plus 0 is the same sum
 };
 
 struct StageOptions {
@@ -98,8 +101,17 @@ struct Catalogue {
   std::array<std::array<StageOptions, kStages>, kClasses> stages;
 };
 
-[[noreturn]] void CatalogueBreaksTheSearch() {
+/// Stops where what the search relies on does not hold: a catalogue it cannot take (more
+/// categories, amounts that are not whole tenths, totals past kTenthsLimit), or a fault of its own.
+[[noreturn]] void Broken() {
   std::abort();
+}
+
+/// An amount in whole tenths of a point, which every amount of the catalogue and the comparison is.
+int TenthsOf(double amount) {
+  const double tenths = std::round(amount * 10);
+  if (std::abs(amount * 10 - tenths) > 1e-9) Broken();
+  return static_cast<int>(tenths);
 }
 
 std::size_t ClassOf(std::int16_t weapon) {
@@ -118,13 +130,12 @@ Catalogue Build(Side side) {
   for (const SetupField& field : kSetupOrder) {
     if (field.category == nullptr) continue;
     const auto stage = static_cast<std::size_t>(field.category->source);
-    if (stage >= kStages || catalogue.fields[stage] != nullptr) CatalogueBreaksTheSearch();
+    if (stage >= kStages || catalogue.fields[stage] != nullptr) Broken();
     catalogue.fields[stage] = &field;
-    const std::size_t expected = count == 0 ? kWeaponStage : count == 1 ? kArmourStage : 8 - count;
-    if (stage != expected) CatalogueBreaksTheSearch();
+    if (stage != (count < 2 ? kWeaponStage + count : kWeaponStage + 1 - count)) Broken();
     ++count;
   }
-  if (count != kStages) CatalogueBreaksTheSearch();
+  if (count != kStages) Broken();
   for (std::size_t c = 0; c < kClasses; ++c) {
     const std::int16_t wielded = c == 0 ? 0 : kClassRanges[c - 1].first;
     int most = 0;
@@ -140,16 +151,14 @@ Catalogue Build(Side side) {
                           (category.none == NoItem::kLastEntry && n == field.highest());
         const double amount =
             none ? 0.0 : category.items[static_cast<std::size_t>(n - 1)].AmountFor(side, wielded);
-        const double tenths = std::round(amount * 10);
-        if (options.count == options.options.size() || std::abs(amount * 10 - tenths) > 1e-9) {
-          CatalogueBreaksTheSearch();
-        }
+        const int tenths = TenthsOf(amount);
+        if (options.count == options.options.size()) Broken();
         options.options[options.count++] = {number, static_cast<std::int16_t>(tenths), amount};
-        highest = std::max(highest, static_cast<int>(tenths));
+        highest = std::max(highest, tenths);
       }
       most += highest;
     }
-    if (most >= kTenthsLimit) CatalogueBreaksTheSearch();
+    if (most >= kTenthsLimit) Broken();
   }
   return catalogue;
 }
@@ -179,11 +188,9 @@ struct ClassSearch {
   /// The entries of each category merged by tenths, each with its fewest changes.
   std::array<std::array<Step, 21>, kStages> steps;
   std::array<std::size_t, kStages> step_count{};
-  /// On the ways to the chosen total with the fewest changes: the totals after i categories...
+  /// On the ways to the chosen total with the fewest changes: the totals after i categories, and
+  /// the exact sums there, ascending.
   std::array<Totals, kStages + 1> on_way;
-  /// ...the changes each is reached with...
-  std::array<std::array<std::int8_t, kTenthsLimit>, kStages + 1> changes_at;
-  /// ...and the exact sums there, ascending.
   std::array<std::vector<Sum>, kStages + 1> sums;
   bool taken = false;
 
@@ -209,7 +216,9 @@ class SetSearch {
     double Eres = 0;
     CompareFighters(setup.Y.fighter, setup.E.fighter, Yres, Eres, &comparison);
     for (const Addition& addition : comparison.entries()) {
-      if (addition.side == side) comparison_[comparison_count_++] = addition.amount;
+      if (addition.side != side) continue;
+      TenthsOf(addition.amount);  // whole tenths, as the items' are
+      comparison_[comparison_count_++] = addition.amount;
     }
   }
 
@@ -287,8 +296,9 @@ class SetSearch {
         seen.Add(t);
         const double probability = Probability(FinalScore(static_cast<double>(t) / 10));
         const auto changes = static_cast<int>(j);
+        // The levels come in ascending changes, the totals of each in ascending order.
         if (!found || Favours(probability, best) ||
-            (probability == best && (changes < changes_ || (changes == changes_ && t > total_)))) {
+            (probability == best && changes == changes_ && t > total_)) {
           found = true;
           best = probability;
           changes_ = changes;
@@ -302,20 +312,15 @@ class SetSearch {
   void FollowWays(std::size_t c) {
     ClassSearch& search = (*classes_)[c];
     search.on_way[kStages].Add(total_);
-    search.changes_at[kStages][static_cast<std::size_t>(total_)] =
-        static_cast<std::int8_t>(changes_);
     for (std::size_t stage = kStages; stage-- > 0;) {
       search.on_way[stage + 1].ForEach([&](int t) {
-        const int after = search.changes_at[stage + 1][static_cast<std::size_t>(t)];
+        const int after = search.FewestChanges(stage + 1, t);
         for (std::size_t s = 0; s < search.step_count[stage]; ++s) {
           const Step& step = search.steps[stage][s];
           const int before = t - step.tenths;
-          if (before < 0) continue;
-          const int changes = search.FewestChanges(stage, before);
-          if (changes + step.changes != after) continue;
-          search.on_way[stage].Add(before);
-          search.changes_at[stage][static_cast<std::size_t>(before)] =
-              static_cast<std::int8_t>(changes);
+          if (search.FewestChanges(stage, before) + step.changes == after) {
+            search.on_way[stage].Add(before);
+          }
         }
       });
     }
@@ -344,10 +349,9 @@ class SetSearch {
   /// the chosen total with the fewest changes.
   bool Tight(const ClassSearch& search, std::size_t stage, int from, const Option& option,
              int to) const {
-    return from >= 0 && search.on_way[stage].Has(from) && search.on_way[stage + 1].Has(to) &&
-           search.changes_at[stage][static_cast<std::size_t>(from)] +
-                   ChangesOf(stage, option.number) ==
-               search.changes_at[stage + 1][static_cast<std::size_t>(to)];
+    return search.on_way[stage].Has(from) && search.on_way[stage + 1].Has(to) &&
+           search.FewestChanges(stage, from) + ChangesOf(stage, option.number) ==
+               search.FewestChanges(stage + 1, to);
   }
 
   static std::pair<std::vector<Sum>::const_iterator, std::vector<Sum>::const_iterator> SumsAt(
@@ -360,65 +364,73 @@ class SetSearch {
   // Step 4: the lowest numbers in the setup's order that reach the best final score.
   std::array<std::int16_t, kStages> LowestNumbers() const {
     std::array<std::int16_t, kStages> numbers{};
-    std::vector<double> wanted;  // the sums after the categories chosen so far
-    std::size_t c = 0;
-    int tenths = 0;
-    // The classes come in ascending weapon numbers, and so do a class's weapons.
-    for (; c < kClasses; ++c) {
-      const ClassSearch& search = (*classes_)[c];
-      if (!search.taken) continue;
-      for (const Option& weapon : catalogue_.stages[c][kWeaponStage]) {
-        for (const Option& armour : catalogue_.stages[c][kArmourStage]) {
-          const int worn = total_ - armour.tenths;
-          tenths = worn - weapon.tenths;
-          if (!Tight(search, kArmourStage, worn, armour, total_) ||
-              !Tight(search, kWeaponStage, tenths, weapon, worn)) {
-            continue;
-          }
-          const auto [first, last] = SumsAt(search.sums[kWeaponStage], tenths);
-          for (auto sum = first; sum != last; ++sum) {
-            if (FinalScore(sum->sum + weapon.amount + armour.amount) == best_score_) {
-              wanted.push_back(sum->sum);
-            }
-          }
-          if (!wanted.empty()) {
-            numbers[kWeaponStage] = weapon.number;
-            numbers[kArmourStage] = armour.number;
-            break;
-          }
-        }
-        if (!wanted.empty()) break;
-      }
-      if (!wanted.empty()) break;
-    }
-    if (wanted.empty()) CatalogueBreaksTheSearch();
-    const ClassSearch& search = (*classes_)[c];
+    Chosen chosen = LowestWeaponAndArmour(numbers);
+    const ClassSearch& search = (*classes_)[chosen.c];
     for (std::size_t stage = kWeaponStage; stage-- > 0;) {
       std::vector<double> before;
-      for (const Option& option : catalogue_.stages[c][stage]) {
-        const int from = tenths - option.tenths;
-        if (!Tight(search, stage, from, option, tenths)) continue;
+      for (const Option& option : catalogue_.stages[chosen.c][stage]) {
+        const int from = chosen.tenths - option.tenths;
+        if (!Tight(search, stage, from, option, chosen.tenths)) continue;
         const auto [first, last] = SumsAt(search.sums[stage], from);
         for (auto sum = first; sum != last; ++sum) {
-          if (std::find(wanted.begin(), wanted.end(), sum->sum + option.amount) != wanted.end()) {
+          const double added = sum->sum + option.amount;
+          if (std::find(chosen.sums.begin(), chosen.sums.end(), added) != chosen.sums.end()) {
             before.push_back(sum->sum);
           }
         }
         if (!before.empty()) {
           numbers[stage] = option.number;
-          tenths = from;
+          chosen.tenths = from;
           break;
         }
       }
-      if (before.empty()) CatalogueBreaksTheSearch();
-      wanted = std::move(before);
+      if (before.empty()) Broken();
+      chosen.sums = std::move(before);
     }
     return numbers;
   }
 
+  /// The categories chosen so far lie in class `c` and leave `sums` to the rest, all of `tenths`.
+  struct Chosen {
+    std::size_t c;
+    int tenths;
+    std::vector<double> sums;
+  };
+
+  Chosen LowestWeaponAndArmour(std::array<std::int16_t, kStages>& numbers) const {
+    // The classes come in ascending weapon numbers, and so do a class's weapons.
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      const ClassSearch& search = (*classes_)[c];
+      if (!search.taken) continue;
+      for (const Option& weapon : catalogue_.stages[c][kWeaponStage]) {
+        for (const Option& armour : catalogue_.stages[c][kArmourStage]) {
+          const int worn = total_ - armour.tenths;
+          const int tenths = worn - weapon.tenths;
+          if (!Tight(search, kArmourStage, worn, armour, total_) ||
+              !Tight(search, kWeaponStage, tenths, weapon, worn)) {
+            continue;
+          }
+          Chosen chosen{c, tenths, {}};
+          const auto [first, last] = SumsAt(search.sums[kWeaponStage], tenths);
+          for (auto sum = first; sum != last; ++sum) {
+            if (FinalScore(sum->sum + weapon.amount + armour.amount) == best_score_) {
+              chosen.sums.push_back(sum->sum);
+            }
+          }
+          if (!chosen.sums.empty()) {
+            numbers[kWeaponStage] = weapon.number;
+            numbers[kArmourStage] = armour.number;
+            return chosen;
+          }
+        }
+      }
+    }
+    Broken();
+  }
+
   Side side_;
   const Catalogue& catalogue_;
-  std::unique_ptr<Classes> classes_;  // some 50 KB, too much for a small stack
+  std::unique_ptr<Classes> classes_;  // some 60 KB, too much for a small stack
   std::array<std::int16_t, kStages> current_{};
   double other_score_ = 0;
   std::array<double, Additions::kCapacity> comparison_{};

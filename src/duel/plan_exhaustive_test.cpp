@@ -108,6 +108,9 @@ constexpr Case kCases[] = {
     // The user's score of 0 gives 20%, where a small one gives 1%.
     {"the user's score of 0",
      "v1/1,1,1,1,0,5,0,0,12,7,4,10,8,10,11/20,20,20,20,10,1,36,20,11,7,4,6,5,10,11"},
+    // The enemy's answers of 56.7 with the fewest changes end in different last bits.
+    {"final scores of one total that differ in the last bits",
+     "v1/1173,9823,22448,1,2,1,34,18,1,5,2,3,1,4,7/4261,-17402,0,2,30755,1,16,9,8,2,3,3,3,7,6"},
 };
 
 TEST(PlanExhaustive, EachCaseIsWhatItSays) {
@@ -127,6 +130,12 @@ TEST(PlanExhaustive, EachCaseIsWhatItSays) {
   EXPECT_NE(FindStrongestAnswer(setup(3))->changes, 0);
   EXPECT_EQ(now(4).Yres, 0);
   EXPECT_EQ(now(4).probability(), 20);
+  const Ranked ends = Found(setup(5), Side::kEnemy);
+  const Ranked rival = *RankOf(setup(5), Side::kEnemy, {28, 9, 10, 6, 3, 3, 7, 7, 6});
+  EXPECT_EQ(rival.probability, ends.probability);
+  EXPECT_EQ(rival.changes, ends.changes);
+  EXPECT_LT(rival.score, ends.score);
+  EXPECT_GT(rival.score, ends.score - 1e-12);
 }
 
 TEST(PlanExhaustive, NoSetBeatsTheSearch) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -28,6 +29,22 @@ TEST(FindStrongestAnswer, WorkedRun) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->evaluation.probability(), 35);
   EXPECT_EQ(answer->changes, 7);
+}
+
+// Two answers of 25% with four changes whose scores of 56.7 differ in the last bits: the higher
+// one wins, though the other has the lower numbers (armour 9, not 20).
+TEST(FindStrongestAnswer, TheHigherOfTwoScoresOfOneTotal) {
+  const DuelSetup setup =
+      ReadSetupLink(
+          "v1/1173,9823,22448,1,2,1,34,18,1,5,2,3,1,4,7/4261,-17402,0,2,30755,1,16,9,8,2,3,3,3,7,6")
+          .setup;
+  const Ranked found = Found(setup, Side::kEnemy);
+  EXPECT_EQ(found.numbers, (Numbers{28, 20, 10, 2, 3, 3, 7, 7, 6}));
+  const Ranked rival = *RankOf(setup, Side::kEnemy, {28, 9, 10, 6, 3, 3, 7, 7, 6});
+  EXPECT_EQ(rival.probability, found.probability);
+  EXPECT_EQ(rival.changes, found.changes);
+  EXPECT_EQ(std::round(rival.score * 10), std::round(found.score * 10));
+  EXPECT_LT(rival.score, found.score);
 }
 
 TEST(FindBestSet, NoneForASetupWithoutAResult) {
