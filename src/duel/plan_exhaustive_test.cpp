@@ -95,11 +95,12 @@ constexpr Case kCases[] = {
     // The best set's club makes the helmet worth 6.8, not 3.8, and the gloves nothing.
     {"a weapon that changes other items' worth",
      "v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11"},
-    // Against the user's 6.2, the enemy's 29% ([0.4, 0.5)) becomes 25% with a lower score.
+    // The user's 28.9 against 58.1 gives 29%; one change to 57.6 gives the enemy 25%.
     {"the 29% below the 25%",
      "v1/-2697,25188,-1,14317,-1,0,6,3,3,6,2,3,4,8,9/"
      "-1,3356,-26713,-29956,2,3,28,20,10,4,3,2,7,6,9"},
-    // The best set gives 66% in the range above 2.8, up to 3, which has no band.
+    // The best set's 65.2 against 23.1 gives 66% in the range above 2.8, up to 3, which has no
+    // band.
     {"a range without a band",
      "v1/2,7369,0,16935,-15047,0,7,2,12,6,3,10,8,8,2/24918,3,2,-2,0,3,30,3,1,4,3,7,4,2,7"},
     // The enemy wears nothing and wins nothing: a score of 0 gives 100%, any item less.
