@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "setup_runs.h"
+#include "setups.h"
 
 namespace {
 

@@ -274,6 +274,10 @@ class SetSearch {
         }
       }
       for (std::size_t j = 0; j < kLevels; ++j) {
+        if (j > stage + 1) {  // no more changes than categories
+          search.reach[stage + 1][j] = search.reach[stage + 1][stage + 1];
+          continue;
+        }
         for (std::size_t s = 0; s < count; ++s) {
           const auto changes = static_cast<std::size_t>(steps[s].changes);
           if (j < changes) continue;

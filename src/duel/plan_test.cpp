@@ -10,7 +10,7 @@
 
 #include "plan_ranking.h"
 #include "presentation/setup_link.h"
-#include "setup_runs.h"
+#include "setups.h"
 
 namespace duelcalc {
 namespace {
