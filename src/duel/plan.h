@@ -29,7 +29,8 @@ std::optional<PlannedSet> FindBestSet(const DuelSetup& setup);
 /// enemy, then the lowest item numbers in the setup's order. None when the setup has no result.
 std::optional<PlannedSet> FindStrongestAnswer(const DuelSetup& setup);
 
-/// d(k), the double nearest to k / 10: a distance of k tenths of a point.
+/// d(k), the double nearest to k / 10 (k is exact and the division rounds correctly): a distance
+/// of k tenths of a point.
 inline double TenthsOfAPoint(std::int64_t k) {
   return static_cast<double>(k) / 10;
 }
