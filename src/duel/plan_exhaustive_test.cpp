@@ -1,5 +1,5 @@
-// The searches against one that tries every set: too slow for the test suite (a second a search
-// in a debug build), so .ci/run runs it after the suite.
+// The searches against one that tries every set: too slow for the test suite (half a second a
+// search in a debug build), so .ci/run runs it after the suite.
 #include <gtest/gtest.h>
 
 #include <array>
