@@ -1,6 +1,8 @@
 // The Windows-1251 code page: the one table that the dialogue's texts, encoded at compile time,
-// the UTF-8 output, decoded at run time, and the system's texts for a Windows-1251 reader are made
-// from.
+// every text written out in UTF-8, decoded at run time, and the system's texts for a Windows-1251
+// reader are made from.
+//
+//   0xC1 -> U+0411 (Б), whose UTF-8 form is D0 91
 #ifndef DUELCALC_BASE_WINDOWS1251_H_
 #define DUELCALC_BASE_WINDOWS1251_H_
 
@@ -39,6 +41,23 @@ constexpr int Byte(char32_t code_point) {
     if (kUpperHalf[i] == code_point) return static_cast<int>(0x80 + i);
   }
   return -1;
+}
+
+/// A byte's character in UTF-8: one to three bytes.
+struct Utf8 {
+  std::array<char, 3> bytes;
+  std::size_t size;
+};
+
+/// The UTF-8 form of a byte. The one byte that the code page leaves unassigned, 0x98, becomes
+/// U+FFFD, the replacement character.
+constexpr Utf8 ToUtf8(unsigned char byte) {
+  char32_t c = CodePoint(byte);
+  if (byte != 0 && c == 0) c = U'\uFFFD';
+  const auto part = [](char32_t bits) { return static_cast<char>(bits); };
+  if (c < 0x80) return {{part(c)}, 1};
+  if (c < 0x800) return {{part(0xC0 | (c >> 6)), part(0x80 | (c & 0x3F))}, 2};
+  return {{part(0xE0 | (c >> 12)), part(0x80 | ((c >> 6) & 0x3F)), part(0x80 | (c & 0x3F))}, 3};
 }
 
 }  // namespace duelcalc::windows1251

@@ -7,41 +7,62 @@
 namespace duelcalc {
 namespace {
 
-struct Limit {
-  double limit;
+/// One band, from the lowest up: the quotients above the band before it (from 0 for the first)
+/// up to `upper`, which the band holds or leaves to the next one.
+struct Row {
+  double upper;
+  bool upper_included;
   double percent;
   bool own = true;  ///< false where the range has no band and takes the percentage below it
 };
 
-// From 1 upwards: a quotient up to and including `limit` gets `percent`, so the first band,
-// from 1 to 1.2, is closed at both ends. The three ranges that have no band of their own take
-// the percentage of the band below them.
+// Below 1 a band holds its lower limit, from 1 up its upper one; so the band from 1 to 1.2 holds
+// both. The three ranges that have no band of their own take the percentage of the band below.
+constexpr bool kBelow = false;  ///< the upper limit belongs to the band above
+constexpr bool kHeld = true;    ///< the upper limit belongs to this band
 constexpr bool kNoBand = false;
-constexpr std::array<Limit, 27> kFromOne = {{
-    {1.2, 50}, {1.4, 52}, {1.6, 54},          {1.8, 56},          {2, 58},
-    {2.2, 60}, {2.4, 62}, {2.6, 64},          {2.8, 66},          {3, 66, kNoBand},
-    {3.2, 68}, {3.4, 70}, {3.6, 70, kNoBand}, {3.8, 72},          {4, 74},
-    {4.2, 76}, {4.4, 78}, {4.6, 80},          {4.8, 82},          {5, 84},
-    {5.2, 86}, {5.4, 88}, {5.6, 90},          {5.8, 90, kNoBand}, {6, 92},
-    {6.2, 94}, {6.4, 96},
+constexpr std::array<Row, 34> kBands = {{
+    {0.4, kBelow, 1},
+    {0.5, kBelow, 29},
+    {0.6, kBelow, 25},
+    {0.7, kBelow, 30},
+    {0.8, kBelow, 35},
+    {0.9, kBelow, 40},
+    {1, kBelow, 45},
+    {1.2, kHeld, 50},
+    {1.4, kHeld, 52},
+    {1.6, kHeld, 54},
+    {1.8, kHeld, 56},
+    {2, kHeld, 58},
+    {2.2, kHeld, 60},
+    {2.4, kHeld, 62},
+    {2.6, kHeld, 64},
+    {2.8, kHeld, 66},
+    {3, kHeld, 66, kNoBand},
+    {3.2, kHeld, 68},
+    {3.4, kHeld, 70},
+    {3.6, kHeld, 70, kNoBand},
+    {3.8, kHeld, 72},
+    {4, kHeld, 74},
+    {4.2, kHeld, 76},
+    {4.4, kHeld, 78},
+    {4.6, kHeld, 80},
+    {4.8, kHeld, 82},
+    {5, kHeld, 84},
+    {5.2, kHeld, 86},
+    {5.4, kHeld, 88},
+    {5.6, kHeld, 90},
+    {5.8, kHeld, 90, kNoBand},
+    {6, kHeld, 92},
+    {6.2, kHeld, 94},
+    {6.4, kHeld, 96},
 }};
-constexpr double kAboveAll = 98;
+constexpr double kAboveAll = 98;  ///< the band above the highest limit, which has no upper one
 
-// Below 1: a quotient from `limit` up to the next limit above gets `percent`.
-constexpr std::array<Limit, 6> kBelowOne = {{
-    {0.9, 45},
-    {0.8, 40},
-    {0.7, 35},
-    {0.6, 30},
-    {0.5, 25},
-    {0.4, 29},
-}};
-constexpr double kBelowAll = 1;
-
-static_assert(std::is_sorted(kFromOne.begin(), kFromOne.end(),
-                             [](Limit a, Limit b) { return a.limit < b.limit; }));
-static_assert(std::is_sorted(kBelowOne.begin(), kBelowOne.end(),
-                             [](Limit a, Limit b) { return a.limit > b.limit; }));
+static_assert(std::is_sorted(kBands.begin(), kBands.end(),
+                             [](Row a, Row b) { return a.upper <= b.upper; }));
+static_assert(std::all_of(kBands.begin(), kBands.end(),
+                          [](Row row) { return row.upper_included == (row.upper > 1); }));
 
 Mapping Decided(Decision decision, double probability) {
   return {decision, 0, {}, probability};
@@ -58,23 +79,20 @@ Mapping MapScores(double Yres, double Eres) {
   // with a double-precision limit.
   const float Preps = static_cast<float>(Yres / Eres);
   const double quotient = Preps;
-  const auto found = [Preps](double lower, double upper, const Limit& limit) {
-    return Mapping{Decision::kQuotientBands, Preps, {lower, upper, limit.own}, limit.percent};
-  };
-  if (quotient >= 1) {
-    double lower = 1;
-    for (const Limit& limit : kFromOne) {
-      if (quotient <= limit.limit) return found(lower, limit.limit, limit);
-      lower = limit.limit;
+  Band band;
+  band.lower_included = true;  // the lowest band holds 0
+  for (const Row& row : kBands) {
+    if (quotient < row.upper || (row.upper_included && quotient == row.upper)) {
+      band.upper = row.upper;
+      band.upper_included = row.upper_included;
+      band.has_own_percent = row.own;
+      return {Decision::kQuotientBands, Preps, band, row.percent};
     }
-    return found(lower, 0, {0, kAboveAll});
+    band.lower = row.upper;
+    band.lower_included = !row.upper_included;
   }
-  double upper = 1;
-  for (const Limit& limit : kBelowOne) {
-    if (quotient >= limit.limit) return found(limit.limit, upper, limit);
-    upper = limit.limit;
-  }
-  return found(0, upper, {0, kBelowAll});
+  band.has_own_percent = true;
+  return {Decision::kQuotientBands, Preps, band, kAboveAll};
 }
 
 }  // namespace duelcalc

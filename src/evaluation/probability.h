@@ -3,6 +3,7 @@
 #define DUELCALC_EVALUATION_PROBABILITY_H_
 
 #include <cstdint>
+#include <optional>
 
 namespace duelcalc {
 
@@ -14,14 +15,16 @@ enum class Decision : std::uint8_t {
   kQuotientBands,  ///< the band that holds Preps
 };
 
-/// The range of quotients that a percentage is given for. Below 1 a range holds its lower limit
-/// and not its upper one; from 1 up it holds its upper limit and not its lower one, except that
-/// the range from 1 to 1.2 holds both. The lowest range starts at 0, the highest has no upper
-/// limit (`upper` is then 0).
+/// The range of quotients that a percentage is given for, with whether each limit belongs to it.
+/// Below 1 a range holds its lower limit and not its upper one; from 1 up it holds its upper limit
+/// and not its lower one, except that the range from 1 to 1.2 holds both. The lowest range starts
+/// at 0, which it holds; the highest has no upper limit.
 struct Band {
-  double lower;
-  double upper;
-  bool has_own_percent;  ///< false for the three ranges that take the percentage of the one below
+  double lower = 0;
+  bool lower_included = false;
+  std::optional<double> upper;  ///< none for the highest range
+  bool upper_included = false;
+  bool has_own_percent = false;  ///< false for the three ranges that take the percentage below
 };
 
 /// How the scores were turned into the probability.

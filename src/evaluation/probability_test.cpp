@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace duelcalc {
 namespace {
@@ -114,6 +116,64 @@ TEST(MapProbability, GivesEveryResult) {
       {6.1, 1, 94},  {6.3, 1, 96},  {6.5, 1, 98},  {1, 0, 100},
   };
   ExpectProbabilities(cases);
+}
+
+// What a band says of itself: its limits, which of them it holds, and whether its percentage is
+// its own.
+TEST(MapScores, BandsSayWhatTheyHold) {
+  struct Case {
+    double quotient;
+    Band band;
+  };
+  constexpr std::optional<double> kNone;
+  const Case cases[] = {
+      {0.1, {0, true, 0.4, false, true}},      {0.4, {0.4, true, 0.5, false, true}},
+      {0.95, {0.9, true, 1, false, true}},     {1.1, {1, true, 1.2, true, true}},
+      {1.3, {1.2, false, 1.4, true, true}},    {2, {1.8, false, 2, true, true}},
+      {2.9, {2.8, false, 3, true, false}},     {3.5, {3.4, false, 3.6, true, false}},
+      {5.7, {5.6, false, 5.8, true, false}},   {6.3, {6.2, false, 6.4, true, true}},
+      {6.5, {6.4, false, kNone, false, true}}, {1e6, {6.4, false, kNone, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quotient);
+    const Mapping mapping = MapScores(c.quotient, 1);
+    ASSERT_EQ(mapping.decision, Decision::kQuotientBands);
+    const Band& band = mapping.band;
+    EXPECT_EQ(band.lower, c.band.lower);
+    EXPECT_EQ(band.lower_included, c.band.lower_included);
+    EXPECT_EQ(band.upper, c.band.upper);
+    EXPECT_EQ(band.upper_included, c.band.upper_included);
+    EXPECT_EQ(band.has_own_percent, c.band.has_own_percent);
+  }
+}
+
+// From 0 up, each band starts where the one below ends and holds the limit between them only if
+// that one does not, and every quotient lies in its band as the band says.
+TEST(MapScores, BandsFollowOneAnother) {
+  std::vector<Band> bands;
+  for (int step = 0; step <= 8000; ++step) {
+    const double quotient = step / 1000.0;
+    const Mapping mapping = MapScores(quotient, 1);
+    if (mapping.decision != Decision::kQuotientBands) continue;  // 0 and 1, no quotient
+    const Band& band = mapping.band;
+    const double q = mapping.Preps;
+    SCOPED_TRACE(q);
+    EXPECT_TRUE(q > band.lower || (band.lower_included && q == band.lower));
+    if (band.upper) {
+      EXPECT_TRUE(q < *band.upper || (band.upper_included && q == *band.upper));
+    }
+    if (bands.empty() || bands.back().lower != band.lower) bands.push_back(band);
+  }
+  ASSERT_EQ(bands.size(), 35u);
+  EXPECT_EQ(bands.front().lower, 0);
+  EXPECT_TRUE(bands.front().lower_included);
+  EXPECT_FALSE(bands.back().upper.has_value());
+  for (std::size_t i = 1; i < bands.size(); ++i) {
+    SCOPED_TRACE(bands[i].lower);
+    ASSERT_TRUE(bands[i - 1].upper.has_value());
+    EXPECT_EQ(bands[i].lower, *bands[i - 1].upper);
+    EXPECT_NE(bands[i].lower_included, bands[i - 1].upper_included);
+  }
 }
 
 // Scores as the additions leave them, whose quotient single precision cannot hold, within a step

@@ -15,8 +15,8 @@
 #include "base/text.h"
 #include "dialogue/duel.h"
 #include "duel/setup.h"
+#include "presentation/result.h"
 #include "presentation/setup_link.h"
-#include "terminal/breakdown.h"
 
 namespace duelcalc {
 namespace {
@@ -178,17 +178,14 @@ class Batch {
       Report(reading, line.skipped);
       return;
     }
+    json_.clear();
     if (output_ == BatchOutput::kJson) {
-      json_.clear();
       AppendBreakdownJson(json_, *evaluation);
-      json_ += '\n';
-      Put(json_);
-      return;
+    } else {
+      AppendProbability(json_, *evaluation);
     }
-    if (kBlock - used_ < kNumberRoom + 1 && !Send()) return;
-    char* const end = WriteNumber(block_out_.data() + used_, evaluation->probability());
-    *end = '\n';
-    used_ = static_cast<std::size_t>(end + 1 - block_out_.data());
+    json_ += '\n';
+    Put(json_);
   }
 
   /// One line on `err`: "duelcalc: строка 3, знак 17: ПОБЕДЫ своего бойца: лишний знак", the

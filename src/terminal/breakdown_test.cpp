@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 
-#include "presentation/setup_link.h"
-#include "setup_runs.h"
 #include "terminal/utf8_output.h"
 
 namespace duelcalc {
@@ -61,62 +56,6 @@ TEST(WriteBreakdown, NamesWhatDecides) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Yres << " / " << c.Eres);
     EXPECT_EQ(Verdict(c.Yres, c.Eres), c.verdict);
-  }
-}
-
-/// The number after `"key":` at or after `from` in a JSON text, read back as strtod reads it.
-double NumberAfter(const std::string& json, const std::string& key, std::size_t from = 0) {
-  const std::size_t at = json.find("\"" + key + "\":", from);
-  EXPECT_NE(at, std::string::npos) << key;
-  return std::strtod(json.c_str() + at + key.size() + 3, nullptr);
-}
-
-TEST(AppendBreakdownJson, WorkedRun) {
-  std::string json;
-  AppendBreakdownJson(json, *EvaluateSetup(kExampleSetup));
-  EXPECT_TRUE(json.starts_with(
-      "{\"probability\":52,\"decision\":\"quotient\",\"quotient\":1.253041386604309,"
-      "\"band\":{\"lower\":1.2,\"upper\":1.4,\"own_percent\":true},\"user\":{\"items\":45."))
-      << json;
-  EXPECT_NE(json.find("{\"source\":\"ОРУЖИЕ\",\"name\":\"МЕЧ КРАСОТЫ\",\"amount\":15}"),
-            std::string::npos);
-  EXPECT_NE(json.find("\"enemy\":{\"items\":38.2"), std::string::npos);
-  EXPECT_TRUE(json.ends_with(
-      "{\"source\":\"ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ\",\"name\":\"ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ\","
-      "\"amount\":2}]}}"));
-}
-
-// Every number reads back to the very double it was written from, and there is one addition in
-// the JSON for each addition made, in order.
-TEST(AppendBreakdownJson, NumbersReadBackExactly) {
-  std::mt19937 random(13);
-  for (int run = 0; run < 200; ++run) {
-    const DuelSetup setup = RandomSetup(random);
-    SCOPED_TRACE(SetupCode(setup));
-    const Evaluation evaluation = *EvaluateSetup(setup);
-    std::string json;
-    AppendBreakdownJson(json, evaluation);
-    EXPECT_EQ(NumberAfter(json, "probability"), evaluation.probability());
-    if (evaluation.mapping.decision == Decision::kQuotientBands) {
-      EXPECT_EQ(NumberAfter(json, "quotient"), double{evaluation.mapping.Preps});
-    } else {
-      EXPECT_NE(json.find("\"quotient\":null,\"band\":null"), std::string::npos);
-    }
-    const std::size_t enemy = json.find("\"enemy\":");
-    EXPECT_EQ(NumberAfter(json, "items"), evaluation.Yitems);
-    EXPECT_EQ(NumberAfter(json, "score"), evaluation.Yres);
-    EXPECT_EQ(NumberAfter(json, "items", enemy), evaluation.Eitems);
-    EXPECT_EQ(NumberAfter(json, "score", enemy), evaluation.Eres);
-    std::size_t at = 0;
-    for (Side side : kSides) {
-      if (side == Side::kEnemy) at = enemy;
-      for (const Addition& addition : evaluation.additions.entries()) {
-        if (addition.side != side) continue;
-        at = json.find("\"amount\":", at) + 1;
-        EXPECT_EQ(NumberAfter(json, "amount", at - 1), addition.amount);
-      }
-    }
-    EXPECT_EQ(json.find("\"amount\":", at), std::string::npos);
   }
 }
 

@@ -16,21 +16,12 @@ namespace {
 constexpr std::array<std::uint32_t, 256> kUtf8 = [] {
   std::array<std::uint32_t, 256> table{};
   for (std::size_t byte = 0; byte < table.size(); ++byte) {
-    char32_t c = windows1251::CodePoint(static_cast<unsigned char>(byte));
-    if (byte != 0 && c == 0) c = U'\uFFFD';
-    std::uint32_t bytes[3] = {c, 0, 0};
-    std::uint32_t size = 1;
-    if (c >= 0x800) {
-      bytes[0] = 0xE0 | (c >> 12);
-      bytes[1] = 0x80 | ((c >> 6) & 0x3F);
-      bytes[2] = 0x80 | (c & 0x3F);
-      size = 3;
-    } else if (c >= 0x80) {
-      bytes[0] = 0xC0 | (c >> 6);
-      bytes[1] = 0x80 | (c & 0x3F);
-      size = 2;
+    const windows1251::Utf8 utf8 = windows1251::ToUtf8(static_cast<unsigned char>(byte));
+    std::uint32_t entry = static_cast<std::uint32_t>(utf8.size) << 24;
+    for (std::size_t i = 0; i < utf8.size; ++i) {
+      entry |= std::uint32_t{static_cast<unsigned char>(utf8.bytes[i])} << (8 * i);
     }
-    table[byte] = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | size << 24;
+    table[byte] = entry;
   }
   return table;
 }();
