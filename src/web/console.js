@@ -3,7 +3,8 @@
 // so far whenever more are sent, or one fewer when the last is taken back; the console adds what
 // the run shows beyond what is there, with each new line echoed where the dialogue asked for it,
 // as a terminal shows it. Everything typed or pasted is shown as text, never read as markup.
-// Its names are its own: the page's other scripts share the global scope.
+// Its names are its own: the page's other scripts share the global scope, and it talks to them
+// through events on the document (see planner.js).
 {
   const view = document.getElementById('console-view');
   const frame = document.getElementById('console');
@@ -18,16 +19,7 @@
   const again = document.getElementById('again');
   const guide = document.getElementById('guide');
 
-  // The dialogue is in Windows-1251; so is what is typed, as on the program's own console. Every
-  // byte decodes to a character of its own, which gives the table for the way back; a character
-  // with no byte there goes in as "?".
-  const decoder = new TextDecoder('windows-1251');
-  const bytes = new Map();
-  Array.from(decoder.decode(Uint8Array.from({length: 256}, (_, i) => i)))
-      .forEach((c, i) => bytes.set(c, i));
-  const encode = (text) => Uint8Array.from(Array.from(text), (c) => bytes.get(c) ?? 0x3f);
-
-  let duel = null;  // the module, once it has loaded
+  let ask = null;   // the module's door, once it has loaded
   let early = [];   // lines sent before it had loaded
   let lines = [];   // the lines sent in this duel, each on the console
   let echoes = [];  // for each, its echo there and the length of the dialogue before it
@@ -64,18 +56,13 @@
 
   // Runs the dialogue on the lines so far and adds to the console what it shows beyond what is
   // there: each new line echoed where the dialogue asked for it, then the rest up to its next wait
-  // or its result. Offsets into the Windows-1251 output are offsets into its text.
+  // or its result. A wait is an offset into the text, which has a character for each byte of the
+  // dialogue's Windows-1251.
   function update(sent) {
     const all = lines.concat(sent);
-    const input = encode(all.map((l) => l + '\n').join(''));
-    // Either call may grow the module's memory, which leaves a view of it taken earlier empty.
-    const room = duel._duelcalc_input(input.length);
-    duel.HEAPU8.set(input, room);
-    finished = duel._duelcalc_run() === 0;
-    const heap = duel.HEAPU8;
-    const at = duel._duelcalc_output();
-    const text = decoder.decode(heap.subarray(at, at + duel._duelcalc_output_size()));
-    const waits = new Uint32Array(heap.buffer, duel._duelcalc_waits(), duel._duelcalc_wait_count());
+    const run = ask('run', all.map((l) => l + '\n').join(''));
+    const {text, waits} = run;
+    finished = run.finished;
     const added = document.createDocumentFragment();
     // Lines the dialogue never asked for, after its result, are dropped.
     for (let next = lines.length; next < Math.min(all.length, waits.length); ++next) {
@@ -91,6 +78,7 @@
     back.disabled = lines.length === 0;
     line.setAttribute('aria-label', finished ? again.textContent : `Ответ: ${question(text)}`);
     reveal();
+    document.dispatchEvent(new CustomEvent('duelcalc-result', {detail: {lines: finished ? lines.slice() : null}}));
   }
 
   // A duel from its start on the given lines.
@@ -103,7 +91,7 @@
   }
 
   function send(sent) {
-    if (!duel) {
+    if (!ask) {
       early.push(...sent);
     } else if (!finished) {
       update(sent);  // after the result the dialogue reads no more
@@ -118,7 +106,7 @@
   // The dialogue as it stood before the last line sent, waiting for that line again: what came
   // from that line on goes, and the run on one line fewer stops where the line was asked for.
   function takeBack() {
-    if (!duel || lines.length === 0) return;
+    if (!ask || lines.length === 0) return;
     const {span, before} = echoes.pop();
     lines.pop();
     const from = document.createRange();
@@ -178,7 +166,7 @@
       line.value = '';
       remember([text]);
       // At the result, Enter starts a new duel, with the line typed there as its first line.
-      if (duel && finished) restart(text === '' ? [] : [text]); else send([text]);
+      if (ask && finished) restart(text === '' ? [] : [text]); else send([text]);
       showLine();
     } else if (event.key === 'ArrowUp' && plain) {
       recall(-1);
@@ -201,7 +189,7 @@
       line.value = parts.pop();
       line.setSelectionRange(line.value.length - rest, line.value.length - rest);
       remember(parts);
-      if (duel && finished) restart(parts); else send(parts);
+      if (ask && finished) restart(parts); else send(parts);
     }
     showLine();
     reveal();
@@ -254,24 +242,41 @@
   // The guide that the banner names, over the console, which keeps its state meanwhile.
   document.getElementById('show-guide').addEventListener('click', () => guide.showModal());
 
+  // The planner asks for a duel played on its lines, and says when the console is shown.
+  document.addEventListener('duelcalc-play', (event) => {
+    if (ask) newDuel();
+    send(event.detail.lines);
+  });
+  document.addEventListener('duelcalc-view', (event) => {
+    if (event.detail.view === 'console') line.focus();
+  });
+
+  // The module is loaded here for the whole page. Once it has loaded and the page's scripts have
+  // all run, the event "duelcalc-ready" hands each of them the one door to the module's memory:
+  // ask(call, input) puts `input` (a text, sent in UTF-8, or a typed array) into the module, makes
+  // the call and returns its reply, read from JSON.
+  function door(module) {
+    const encoder = new TextEncoder();
+    const decoder = new TextDecoder();
+    return (call, input = '') => {
+      const bytes = typeof input === 'string' ? encoder.encode(input) :
+        new Uint8Array(input.buffer, input.byteOffset, input.byteLength);
+      // Either call may grow the module's memory, which leaves a view of it taken earlier empty.
+      const room = module._duelcalc_input(bytes.length);
+      module.HEAPU8.set(bytes, room);
+      const at = module[`_duelcalc_${call}`]();
+      return JSON.parse(decoder.decode(module.HEAPU8.subarray(at, at + module._duelcalc_reply_size())));
+    };
+  }
+
   line.focus();
-  const loaded = createDuelcalc();
-  loaded.then((module) => {
-    duel = module;
+  const parsed = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+  Promise.all([createDuelcalc(), parsed]).then(([module]) => {
+    const shared = door(module);
+    ask = shared;
     update(early);
     early = [];
     performance.mark('first-prompt');
+    document.dispatchEvent(new CustomEvent('duelcalc-ready', {detail: {ask: shared}}));
   });
-
-  // What the planner's script asks of the console: the module, a new duel played on the given
-  // lines, and the lines of the duel shown, once it has its result.
-  globalThis.duelcalcConsole = {
-    loaded,
-    encode,
-    play(sent) {
-      newDuel();
-      send(sent);
-    },
-    resultLines: () => (finished ? lines.slice() : null),
-  };
 }

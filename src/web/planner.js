@@ -1,9 +1,14 @@
 'use strict';
-// The planner: every answer of a duel in one form, and the result at once. The numbers all come
-// from the core in the module the console runs: the scores and the reason for them, the result
-// each item would give in its place, the link's reading, the dialogue's answers for a setup and
-// the setup of a dialogue. The page only lays them out. The whole setup also lives in the
-// address's fragment, "#v1/" and both fighters' 15 numbers, so that the address opens it again.
+// The planner: every answer of a duel in one form, and the result at once. All it shows comes from
+// the module, as JSON: the catalogue for the form, a setup's result with the words for it, the
+// result each item would give in its place, a link's reading, the dialogue's answers for a setup
+// and the setup of a dialogue. The page only lays them out. The whole setup also lives in the
+// address's fragment, "#" and the setup's code, so that the address opens it again.
+//
+// It talks to the console through events on the document: "duelcalc-ready" brings the module's
+// door, "duelcalc-result" the lines of the console's duel at its result (null before it),
+// "duelcalc-play" asks the console to play lines in a new duel, and "duelcalc-view" says which
+// view is shown.
 (() => {
   const $ = (id) => document.getElementById(id);
   const views = {console: $('console-view'), planner: $('planner-view')};
@@ -15,15 +20,14 @@
   const breakdown = $('breakdown');
   const copied = $('copied');
   const codeField = $('code');
+  const toConsole = $('to-console');
+  const toPlanner = $('to-planner');
   const onFile = location.protocol === 'file:';
 
-  const kSides = ['Ваш боец', 'Противник'];
-  const kFaultSides = ['ваш боец', 'противник'];
-  const kFields = 15;
-  const kFirstItem = 6;
-  const kFirstComparison = 9;  // the Source of the strength comparison; items come before it
-  const kDecisions = {equal: 0, noEnemyScore: 1, noUserScore: 2, bands: 3};
-  const kNoVersion = 1;  // the LinkFault of a text that is no v1 setup at all
+  // A setup's sides as the module's JSON names them, in the order of the form's fieldsets.
+  const kSides = ['user', 'enemy'];
+  const kCaptions = ['Ваш боец', 'Противник'];
+  const kFaultSides = {user: 'ваш боец', enemy: 'противник'};
 
   // What the page remembers between visits; a browser that keeps nothing just forgets.
   const remembered = {
@@ -44,115 +48,32 @@
     },
   };
 
-  // The core's texts are Windows-1251, as the dialogue's; so are the lines typed in the console.
-  const decoder = new TextDecoder('windows-1251');
-  const {encode} = duelcalcConsole;
+  let ask = null;        // the module's door, once it has loaded
+  let catalogue = null;  // {fields, sources, example}, from the module
+  let shown = null;      // the last valid setup, as the module writes one: {code, user, enemy}
+  const controls = [[], []];   // each side's fields, in the order of the catalogue's
+  const faults = [[], []];     // and what is wrong with each number
+  const optionsOf = [[], []];  // for each side and item field, each entry's option, by number
+  const namesOf = [];          // for each item field, each entry's name, by number
 
-  let core = null;       // the module, once loaded
-  let catalogue = null;  // {fields, sources, faults}, from the core
-  let example = null;    // the worked example's 30 numbers
-  let shown = null;      // the last valid setup's 30 numbers: the user's 15, then the enemy's
-  const controls = [[], []];  // each side's 15 fields, in the order of the setup
-  const faults = [[], []];    // and what is wrong with each, for the six numbers
-  const optionsOf = [[], []]; // for each side and item field, its options' texts and names
+  // --- The module's calls. A setup goes in as its numbers: the user's, then the enemy's. ---
 
-  // --- The core's calls: a setup's 30 numbers go in and come out through module memory. ---
-
-  function writeSetup(numbers) {
-    core.HEAP16.set(numbers, core._duelcalc_setup() >> 1);
-  }
-  function readSetup() {
-    const at = core._duelcalc_setup() >> 1;
-    return Array.from(core.HEAP16.subarray(at, at + 2 * kFields));
-  }
-  function writeText(data) {
-    // The call may grow the module's memory, which leaves an earlier view of it empty.
-    const at = core._duelcalc_text(data.length);
-    core.HEAPU8.set(data, at);
-  }
-
-  function evaluate(numbers) {
-    writeSetup(numbers);
-    const size = core._duelcalc_evaluate();
-    if (size === 0) return null;
-    const at = core._duelcalc_evaluation() >> 3;
-    const v = Array.from(core.HEAPF64.subarray(at, at + size));
-    const additions = [];
-    for (let i = 11; i < 11 + 4 * v[10]; i += 4) {
-      additions.push({source: v[i], side: v[i + 1], number: v[i + 2], amount: v[i + 3]});
-    }
-    return {probability: v[0], items: [v[1], v[2]], totals: [v[3], v[4]], decision: v[5],
-      quotient: v[6], band: {lower: v[7], upper: v[8], own: v[9] === 1}, additions};
-  }
-
-  // For each side, item field and entry, the probability it gives in its place.
-  function optionPercentages(numbers) {
-    writeSetup(numbers);
-    const size = core._duelcalc_options();
-    const at = core._duelcalc_percentages();
-    return core.HEAPU8.slice(at, at + size);
-  }
-
-  function readLink(text) {
-    writeText(new TextEncoder().encode(text));
-    const at = core._duelcalc_read_link() >> 2;
-    const [fault, side, field] = core.HEAP32.subarray(at, at + 3);
-    return fault === 0 ? {numbers: readSetup()} : {fault, side, field};
-  }
-
-  function dialogueSetup(typed) {
-    writeText(encode(typed.map((l) => l + '\n').join('')));
-    return core._duelcalc_from_dialogue() === 1 ? readSetup() : null;
-  }
-
-  function dialogueAnswers(numbers) {
-    writeSetup(numbers);
-    const count = core._duelcalc_answers();
-    const at = core._duelcalc_answer_numbers() >> 1;
-    return Array.from(core.HEAP16.subarray(at, at + count), String);
-  }
-
-  function exampleSetup() {
-    core._duelcalc_example();
-    return readSetup();
-  }
-
-  // F name lowest highest, then its G group and I number name lines; S name field; L text.
-  function readCatalogue() {
-    const at = core._duelcalc_catalogue();
-    const text = decoder.decode(core.HEAPU8.subarray(at, at + core._duelcalc_catalogue_size()));
-    const result = {fields: [], sources: [], faults: []};
-    let group = null;
-    for (const line of text.split('\n').filter((l) => l)) {
-      const [kind, ...columns] = line.split('\t');
-      const field = result.fields[result.fields.length - 1];
-      if (kind === 'F') {
-        result.fields.push({name: columns[0], lowest: Number(columns[1]),
-          highest: Number(columns[2]), entries: [], groups: []});
-        group = null;
-      } else if (kind === 'G') {
-        group = {name: columns[0], entries: []};
-        field.groups.push(group);
-      } else if (kind === 'I') {
-        const entry = {number: Number(columns[0]), name: columns[1]};
-        field.entries.push(entry);
-        if (group) group.entries.push(entry);
-        else field.groups.push({name: null, entries: [entry]});  // outside every group
-      } else if (kind === 'S') {
-        result.sources.push({name: columns[0], field: Number(columns[1])});
-      } else if (kind === 'L') {
-        result.faults.push(columns[0]);
-      }
-    }
-    return result;
-  }
+  const numbersOf = (setup) => Int16Array.from([...setup.user, ...setup.enemy]);
+  const readLink = (text) => ask('read_link', text);
 
   // --- The form. ---
 
   function buildForm() {
+    catalogue.fields.forEach((field, f) => {
+      if (!field.menu) return;
+      namesOf[f] = [];
+      for (const group of field.menu) {
+        for (const entry of group.entries) namesOf[f][entry.number] = entry.name;
+      }
+    });
     for (const side of [0, 1]) {
       const fieldset = $(`fighter-${side}`);
-      const values = document.createElement('div');  // the six numbers, two to a row on a phone
+      const values = document.createElement('div');  // the numbers, two to a row on a phone
       values.className = 'values';
       fieldset.append(values);
       catalogue.fields.forEach((field, f) => {
@@ -163,7 +84,7 @@
         label.htmlFor = id;
         label.textContent = field.name;
         let control;
-        if (f < kFirstItem) {
+        if (!field.menu) {
           control = document.createElement('input');
           control.type = 'text';
           control.inputMode = 'numeric';
@@ -172,16 +93,16 @@
         } else {
           control = document.createElement('select');
           const options = [];
-          for (const group of field.groups) {
-            const parent = group.name === null ? control : document.createElement('optgroup');
+          for (const group of field.menu) {
+            const parent = group.group === null ? control : document.createElement('optgroup');
             if (parent !== control) {
-              parent.label = group.name;
+              parent.label = group.group;
               control.append(parent);
             }
             for (const entry of group.entries) {
               const option = new Option(entry.name, String(entry.number));
               parent.append(option);
-              options[entry.number - field.lowest] = {label: option.firstChild, name: entry.name};
+              options[entry.number] = {label: option.firstChild, name: entry.name};
             }
           }
           optionsOf[side][f] = options;
@@ -194,59 +115,60 @@
         faults[side][f] = fault;
         control.addEventListener('input', changed);
         box.append(label, control, fault);
-        (f < kFirstItem ? values : fieldset).append(box);
+        (field.menu ? fieldset : values).append(box);
         controls[side][f] = control;
       });
     }
   }
 
-  function putSetup(numbers) {
-    numbers.forEach((n, i) => {
-      controls[Math.floor(i / kFields)][i % kFields].value = String(n);
-    });
+  function putSetup(setup) {
+    kSides.forEach((key, side) => setup[key].forEach((n, f) => {
+      controls[side][f].value = String(n);
+    }));
   }
 
-  // A whole number from -32768 to 32767, as typed; else what is wrong with it.
-  function readValue(text) {
+  const signed = (x) => String(x).replace('-', '−');
+
+  // A whole number in the field's range, as typed; else what is wrong with it.
+  function readValue(text, field) {
     const trimmed = text.trim().replace(/^[\u2212\u2013]/, '-');
     if (trimmed === '') return {fault: 'Введите число.'};
     if (!/^[-+]?\d+$/.test(trimmed)) return {fault: 'Нужно целое число, только цифры.'};
     const value = Number(trimmed);
-    if (value < -32768 || value > 32767) return {fault: 'Число должно быть от −32768 до 32767.'};
+    if (value < field.lowest || value > field.highest) {
+      return {fault: `Число должно быть от ${signed(field.lowest)} до ${signed(field.highest)}.`};
+    }
     return {value};
   }
 
   // The form's setup, or null while a field is not a valid number; each field says what is wrong.
   function formSetup() {
-    const numbers = [];
+    const setup = {user: [], enemy: []};
     let valid = true;
-    for (const side of [0, 1]) {
+    kSides.forEach((key, side) => {
       controls[side].forEach((control, f) => {
-        if (f >= kFirstItem) {
-          numbers.push(Number(control.value));
+        const field = catalogue.fields[f];
+        if (field.menu) {
+          setup[key].push(Number(control.value));
           return;
         }
-        const read = readValue(control.value);
+        const read = readValue(control.value, field);
         put(faults[side][f], read.fault ?? '');
         const invalid = read.fault ? 'true' : 'false';
         if (control.getAttribute('aria-invalid') !== invalid) control.setAttribute('aria-invalid', invalid);
         valid &&= !read.fault;
-        numbers.push(read.value ?? 0);
+        setup[key].push(read.value ?? 0);
       });
-    }
-    return valid ? numbers : null;
+    });
+    return valid ? setup : null;
   }
-
-  const decimal = (x, digits) => x.toFixed(digits).replace('.', ',').replace('-', '−');
-  const amount = (x) => (x < 0 ? '' : '+') + decimal(x, 1);
-  const limit = (x) => String(x).replace('.', ',');
 
   // Sets a text only where it changes, which spares the page's layout the rest.
   function put(node, text) {
     if (node.textContent !== text) node.textContent = text;
   }
 
-  // For each side, a row for each Source in its order (the items in the order they are scored,
+  // For each side, a row for each source in its order (the items in the order they are scored,
   // then the comparisons) and one for each total, built once: a change puts new texts in them.
   const rows = [[], []];
   const decision = document.createElement('p');
@@ -254,7 +176,7 @@
   function buildBreakdown() {
     const tables = [0, 1].map((side) => {
       const table = document.createElement('table');
-      table.createCaption().textContent = kSides[side];
+      table.createCaption().textContent = kCaptions[side];
       const add = (name, className) => {
         const tr = table.insertRow();
         if (className) tr.className = className;
@@ -265,7 +187,7 @@
         return {head: th, value: tr.insertCell()};
       };
       catalogue.sources.forEach((source, s) => {
-        if (s === kFirstComparison) rows[side].items = add('После предметов', 'total');
+        if (source.field === null && !rows[side].items) rows[side].items = add('После предметов', 'total');
         rows[side][s] = add(source.name);
       });
       rows[side].total = add('Всего', 'total');
@@ -274,80 +196,53 @@
     breakdown.replaceChildren(...tables, decision);
   }
 
-  // The band, with the limits it holds: below 1 a band holds its lower limit, from 1 up its upper
-  // one, and the band from 1 to 1.2 both.
-  function bandText({lower, upper}) {
-    if (upper === 0) return `больше ${limit(lower)}`;
-    if (lower === 0) return `меньше ${limit(upper)}`;
-    if (lower === 1 && upper === 1.2) return 'от 1 до 1,2 включительно';
-    if (lower >= 1) return `больше ${limit(lower)}, до ${limit(upper)} включительно`;
-    return `от ${limit(lower)} включительно до ${limit(upper)}`;
-  }
-
-  function showBreakdown(result, numbers) {
-    for (const side of [0, 1]) {
-      const mine = result.additions.filter((a) => a.side === side);
+  function showBreakdown(result, setup) {
+    kSides.forEach((key, side) => {
+      const {additions, shown: totals} = result[key];
       catalogue.sources.forEach((source, s) => {
-        const added = mine.filter((a) => a.source === s);
-        put(rows[side][s].value, added.length ? amount(added.reduce((sum, a) => sum + a.amount, 0)) : '—');
-        if (source.field < 0) return;
-        const number = numbers[side * kFields + source.field];
-        const entry = catalogue.fields[source.field].entries.find((e) => e.number === number);
-        put(rows[side][s].head, `${source.name}: ${entry.name}`);
+        const added = additions.find((a) => a.index === s);
+        put(rows[side][s].value, added ? added.shown : '—');
+        if (source.field !== null) {
+          put(rows[side][s].head, `${source.name}: ${namesOf[source.field][setup[key][source.field]]}`);
+        }
       });
-      put(rows[side].items.value, decimal(result.items[side], 1));
-      put(rows[side].total.value, decimal(result.totals[side], 1));
-    }
-    const [Y, E] = result.totals.map((t) => decimal(t, 1));
-    const percent = `${result.probability}%`;
-    let text;
-    switch (result.decision) {
-      case kDecisions.equal:
-        text = `Очки равны (${Y} и ${E}): ${percent}, без отношения очков.`;
-        break;
-      case kDecisions.noEnemyScore:
-        text = `У противника 0 очков: ${percent}, без отношения очков.`;
-        break;
-      case kDecisions.noUserScore:
-        text = `У вашего бойца 0 очков, у противника ${E}: ${percent}, без отношения очков.`;
-        break;
-      default:
-        text = `Отношение очков ${Y} / ${E} = ${decimal(result.quotient, 4)}. ` +
-            `Оно в полосе ${bandText(result.band)}: ${percent}.` +
-            (result.band.own ? '' : ' Своего процента у этой полосы нет, она берет процент полосы ниже.');
-    }
-    put(decision, text);
+      put(rows[side].items.value, totals.items);
+      put(rows[side].total.value, totals.score);
+    });
+    put(decision, result.verdict);
   }
 
   // Each option ends with the probability it would give; on the user's lists the best are starred.
-  function showOptions(percentages) {
-    let next = 0;
-    for (const side of [0, 1]) {
-      for (let f = kFirstItem; f < kFields; ++f) {
-        const options = optionsOf[side][f];
-        const mine = percentages && percentages.subarray(next, next + options.length);
-        next += options.length;
-        const best = mine && side === 0 && Math.max(...mine) !== Math.min(...mine) ?
-          Math.max(...mine) : null;
-        options.forEach((entry, i) => {
-          const text = !mine ? entry.name : `${mine[i] === best ? '★ ' : ''}${entry.name} — ${mine[i]}%`;
-          if (entry.label.data !== text) entry.label.data = text;
-        });
+  function showOptions(figures) {
+    if (!figures) {
+      for (const options of optionsOf.flat()) {
+        for (const entry of options ?? []) {
+          if (entry && entry.label.data !== entry.name) entry.label.data = entry.name;
+        }
       }
+      return;
     }
+    kSides.forEach((key, side) => {
+      for (const list of figures[key]) {
+        const options = optionsOf[side][list.field];
+        const all = list.options.map((o) => o.probability);
+        const best = side === 0 && Math.max(...all) !== Math.min(...all) ? Math.max(...all) : null;
+        for (const {number, probability: figure} of list.options) {
+          const entry = options[number];
+          const text = `${figure === best ? '★ ' : ''}${entry.name} — ${figure}%`;
+          if (entry.label.data !== text) entry.label.data = text;
+        }
+      }
+    });
   }
-
-  const codeOf = (numbers) => `v1/${numbers.slice(0, kFields).join(',')}/${numbers.slice(kFields).join(',')}`;
 
   function showFragment() {
-    if (shown && !views.planner.hidden) history.replaceState(null, '', `#${codeOf(shown)}`);
+    if (shown && !views.planner.hidden) history.replaceState(null, '', `#${shown.code}`);
   }
 
-  const toConsole = $('to-console');
-
   function update() {
-    const numbers = formSetup();
-    const result = numbers && evaluate(numbers);
+    const setup = formSetup();
+    const result = setup && ask('evaluate', numbersOf(setup));
     // The console plays only a setup that the form shows.
     toConsole.disabled = !result;
     if (!result) {
@@ -358,19 +253,19 @@
       exampleNote.hidden = true;
       return;
     }
-    shown = numbers;
+    shown = {code: result.code, ...setup};
     probability.textContent = `${result.probability}%`;
     resultNote.textContent = '';
-    showOptions(optionPercentages(numbers));
-    showBreakdown(result, numbers);
+    showOptions(ask('options', numbersOf(setup)));
+    showBreakdown(result, setup);
     breakdown.hidden = false;
-    exampleNote.hidden = codeOf(numbers) !== codeOf(example);
+    exampleNote.hidden = result.code !== catalogue.example.code;
     // The address and the memory follow once the change is on the screen.
     if (!keeping) {
       keeping = setTimeout(() => {
         keeping = 0;
         showFragment();
-        remembered.set('setup', codeOf(shown));
+        remembered.set('setup', shown.code);
       });
     }
   }
@@ -383,19 +278,19 @@
   }
 
   function faultText(read, what) {
-    const where = read.fault === kNoVersion ? '' :
+    const where = read.field === null ? '' :
       ` (${kFaultSides[read.side]}, ${catalogue.fields[read.field].name})`;
-    return `${what}: ${catalogue.faults[read.fault]}${where}.`;
+    return `${what}: ${read.fault}${where}.`;
   }
 
   // Opens a link's or a code's setup; one that is no setup leaves a message, and `otherwise`.
   function open(text, what, otherwise) {
     const read = readLink(text);
-    linkFault.hidden = !read.fault;
-    if (read.fault) linkFault.textContent = faultText(read, what);
-    putSetup(read.numbers ?? otherwise);
+    linkFault.hidden = read.fault === null;
+    if (read.fault !== null) linkFault.textContent = faultText(read, what);
+    putSetup(read.setup ?? otherwise);
     update();
-    return !read.fault;
+    return read.fault === null;
   }
 
   // --- The views. ---
@@ -410,8 +305,8 @@
       showFragment();
     } else {
       history.replaceState(null, '', location.pathname + location.search);
-      $('line').focus();
     }
+    document.dispatchEvent(new CustomEvent('duelcalc-view', {detail: {view: name}}));
   }
 
   switches.console.addEventListener('click', () => show('console'));
@@ -422,40 +317,40 @@
   const linked = location.hash.length > 1;
   if (linked || remembered.get('view') === 'planner') show('planner');
 
-  function start(module) {
-    core = module;
-    catalogue = readCatalogue();
-    example = exampleSetup();
+  document.addEventListener('duelcalc-ready', (event) => {
+    ask = event.detail.ask;
+    catalogue = ask('catalogue');
     buildForm();
     buildBreakdown();
     if (linked) {
-      open(location.hash, 'Ссылка не открылась', example) ||
+      open(location.hash, 'Ссылка не открылась', catalogue.example) ||
           (linkFault.textContent += ' Открыт пример.');
     } else {
       const last = remembered.get('setup');
       const read = last && readLink(last);
-      putSetup(read && !read.fault ? read.numbers : example);
+      putSetup(read && read.fault === null ? read.setup : catalogue.example);
       update();
     }
+    offerConsoleDuel();
     performance.mark('planner-ready');
-  }
+  }, {once: true});
 
   window.addEventListener('hashchange', () => {
     const link = location.hash;
-    if (!core || link.length <= 1) return;
-    open(link, 'Ссылка не открылась', example) || (linkFault.textContent += ' Открыт пример.');
+    if (!ask || link.length <= 1) return;
+    open(link, 'Ссылка не открылась', catalogue.example) || (linkFault.textContent += ' Открыт пример.');
     show('planner');
   });
 
   $('swap').addEventListener('click', () => {
-    for (let f = 0; f < kFields; ++f) {
-      [controls[0][f].value, controls[1][f].value] = [controls[1][f].value, controls[0][f].value];
-    }
+    controls[0].forEach((control, f) => {
+      [control.value, controls[1][f].value] = [controls[1][f].value, control.value];
+    });
     changed();
   });
 
   $('reset').addEventListener('click', () => {
-    putSetup(example);
+    putSetup(catalogue.example);
     changed();
     clearTimeout(keeping);
     keeping = 0;
@@ -466,9 +361,9 @@
   // The console plays the setup's answers as typed lines, classes and types included.
   toConsole.addEventListener('click', () => {
     if (!shown) return;
-    const typed = dialogueAnswers(shown);
+    const {lines} = ask('answers', numbersOf(shown));
     show('console');
-    duelcalcConsole.play(typed);
+    document.dispatchEvent(new CustomEvent('duelcalc-play', {detail: {lines}}));
   });
 
   // A page opened from a file has an address nobody else can open: there, the code alone.
@@ -476,7 +371,7 @@
   if (onFile) copyButton.textContent = 'Скопировать код';
   copyButton.addEventListener('click', async () => {
     if (!shown) return;
-    const text = onFile ? codeOf(shown) : `${location.href.split('#')[0]}#${codeOf(shown)}`;
+    const text = onFile ? shown.code : `${location.href.split('#')[0]}#${shown.code}`;
     try {
       await navigator.clipboard.writeText(text);
       copied.textContent = onFile ? `Код скопирован: ${text}` : 'Ссылка скопирована.';
@@ -487,33 +382,30 @@
 
   function openTyped() {
     if (codeField.value.trim() === '') return;
-    if (open(codeField.value.trim(), 'Не открылось', shown ?? example)) codeField.value = '';
+    if (open(codeField.value.trim(), 'Не открылось', shown ?? catalogue.example)) codeField.value = '';
   }
   $('open').addEventListener('click', openTyped);
   codeField.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') openTyped();
   });
 
-  // At the console's result, a link that opens the duel just typed in the planner.
-  const again = $('again');
-  const toPlanner = document.createElement('a');
-  toPlanner.id = 'to-planner';
-  toPlanner.hidden = true;
-  toPlanner.textContent = 'Открыть этот поединок в планировщике';
-  again.after(toPlanner);
-  new MutationObserver(() => {
-    const typed = core && !again.hidden ? duelcalcConsole.resultLines() : null;
-    const numbers = typed && dialogueSetup(typed);
-    toPlanner.hidden = !numbers;
-    if (numbers) toPlanner.href = `#${codeOf(numbers)}`;
-  }).observe(again, {attributes: true, attributeFilter: ['hidden']});
+  // At the console's result, a link that opens the duel typed there in the planner.
+  let consoleLines = null;  // the console's duel at its result
+  let consoleSetup = null;  // and its setup
+  function offerConsoleDuel() {
+    consoleSetup = ask && consoleLines ? ask('from_dialogue', consoleLines.map((l) => `${l}\n`).join('')).setup : null;
+    toPlanner.hidden = !consoleSetup;
+    if (consoleSetup) toPlanner.href = `#${consoleSetup.code}`;
+  }
+  document.addEventListener('duelcalc-result', (event) => {
+    consoleLines = event.detail.lines;
+    offerConsoleDuel();
+  });
   toPlanner.addEventListener('click', (event) => {
     event.preventDefault();
     linkFault.hidden = true;
     show('planner');
-    putSetup(readLink(toPlanner.getAttribute('href')).numbers);
+    putSetup(consoleSetup);
     update();
   });
-
-  duelcalcConsole.loaded.then(start);
 })();

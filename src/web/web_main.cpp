@@ -11,9 +11,13 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogue/duel.h"
+#include "presentation/json.h"
+#include "web/exchange.h"
 
 namespace {
 
@@ -78,52 +82,39 @@ class Discard : public std::streambuf {
   int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
-std::string input;
-std::string output;
-std::vector<std::uint32_t> waits;
-
 }  // namespace
 
 extern "C" {
 
-/// Room for `size` bytes of typed lines, each ending in a line end, which the page writes in
-/// before calling duelcalc_run.
-EMSCRIPTEN_KEEPALIVE char* duelcalc_input(std::size_t size) {
-  input.assign(size, '\0');
-  return input.data();
-}
-
-/// Runs the dialogue on the typed lines. Returns 0 when it showed the result, 1 when it waits
-/// for another line. The console's text, in Windows-1251 (one byte a character), is then
-/// duelcalc_output(): all of the dialogue when it showed the result, else all of it up to its
-/// wait. What a run cut short writes after its input ends (a line end, and the notice on the
-/// other stream) is no part of it: the page waits for more instead.
-EMSCRIPTEN_KEEPALIVE int duelcalc_run() {
+/// Runs the dialogue on the typed lines in the input, each ending in a line end, and replies
+///
+///   {"finished":false,"text":"...","waits":[0,57,...]}
+///
+/// "finished" when it showed the result, else it waits for another line. "text" is what the
+/// console shows: all of the dialogue when it showed the result, else all of it up to its wait.
+/// What a run cut short writes after its input ends (a line end, and the notice on the other
+/// stream) is no part of it: the page waits for more instead. "waits" are where in the text the
+/// dialogue asked for each line, the last for the line after the last one given, if it asked for
+/// that.
+EMSCRIPTEN_KEEPALIVE const char* duelcalc_run() {
+  std::string lines = duelcalc::web::TypedInput();
   PageOutput out_buf;
-  PageInput in_buf(input, out_buf);
+  PageInput in_buf(lines, out_buf);
   Discard err_buf;
   std::istream in(&in_buf);
   std::ostream out(&out_buf);
   std::ostream err(&err_buf);
   const bool finished = duelcalc::RunDuel(in, out, err) == duelcalc::ExitStatus::kResultShown;
-  waits = in_buf.waits();
-  output =
-      out_buf.written().substr(0, finished || waits.empty() ? std::string::npos : waits.back());
-  return finished ? 0 : 1;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* duelcalc_output() {
-  return output.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t duelcalc_output_size() {
-  return output.size();
-}
-/// Where in the output the dialogue asked for each line: duelcalc_wait_count() offsets.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* duelcalc_waits() {
-  return waits.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t duelcalc_wait_count() {
-  return waits.size();
+  const std::vector<std::uint32_t>& waits = in_buf.waits();
+  const std::string_view text = out_buf.written();
+  std::string reply;
+  duelcalc::JsonWriter json(reply);
+  json.Open().Key("finished").Bool(finished).Key("text");
+  json.String(text.substr(0, finished || waits.empty() ? text.npos : waits.back()));
+  json.Key("waits").OpenList();
+  for (const std::uint32_t wait : waits) json.Number(wait);
+  json.CloseList().Close();
+  return duelcalc::web::Reply(std::move(reply));
 }
 
 }  // extern "C"
