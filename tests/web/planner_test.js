@@ -109,6 +109,9 @@ const table = [
   {name: 'a quotient of 2, a limit that single precision holds',
     code: 'v1/1,4,0,5,2,5,18,20,2,1,4,8,5,9,10/4,0,2,0,1,4,5,4,9,5,4,5,4,3,5', percent: '58%',
     decision: /= 2,0000\. Оно в полосе больше 1,8, до 2 включительно/},
+  {name: 'a quotient above the highest limit, in the band with no upper one',
+    code: 'v1/30,30,30,30,30,0,28,20,10,6,3,8,7,8,10/0,0,0,0,0,0,0,0,12,7,4,10,8,10,11', percent: '98%',
+    decision: /= \d+,\d{4}\. Оно в полосе больше 6,4: 98%\.$/},
   {name: 'a quotient of 0.9, a little below in single precision',
     code: 'v1/1,3,0,4,1,4,25,7,12,3,4,5,1,10,2/4,4,1,5,0,1,5,10,6,1,4,5,6,4,6', percent: '40%',
     decision: /= 0,9000\. Оно в полосе от 0,8 включительно до 0,9:/},
@@ -158,6 +161,17 @@ await check('the same answer as the console: 400 random setups', async (page) =>
   for (const result of results) assert.equal(result.planner, result.console, result.setup);
   // The draw reaches more than one band.
   assert.ok(new Set(results.map((r) => r.planner)).size > 10);
+});
+
+await check('the page\'s scripts leave one global of their own, the module\'s loader', async (page) => {
+  const globals = await page.evaluate(() => {
+    const blank = document.createElement('iframe');
+    document.body.append(blank);
+    const own = new Set(Object.getOwnPropertyNames(blank.contentWindow));
+    blank.remove();
+    return Object.getOwnPropertyNames(window).filter((name) => !own.has(name) && !/^\d+$/.test(name));
+  });
+  assert.deepEqual(globals, ['createDuelcalc']);
 });
 
 await check('each option shows the result that picking it gives', async (page) => {
