@@ -1,6 +1,7 @@
 #include "presentation/number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,11 @@ NumberText NumberText::Shortest(double number) {
   const auto [end, error] = std::to_chars(first, last, number);
   text.size_ = error == std::errc() ? static_cast<std::size_t>(end - first) : 0;
 #else
+  if (std::trunc(number) == number && std::abs(number) < 1e15) {
+    const auto whole = static_cast<long long>(number);
+    text.size_ = static_cast<std::size_t>(std::to_chars(first, last, whole).ptr - first);
+    return text;
+  }
   for (int precision = 1; precision <= 17; ++precision) {
     const int size = std::snprintf(first, text.digits_.size(), "%.*g", precision, number);
     text.size_ = size > 0 ? static_cast<std::size_t>(size) : 0;
