@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace duelcalc::windows1251 {
 
@@ -58,6 +60,39 @@ constexpr Utf8 ToUtf8(unsigned char byte) {
   if (c < 0x80) return {{part(c)}, 1};
   if (c < 0x800) return {{part(0xC0 | (c >> 6)), part(0x80 | (c & 0x3F))}, 2};
   return {{part(0xE0 | (c >> 12)), part(0x80 | ((c >> 6) & 0x3F)), part(0x80 | (c & 0x3F))}, 3};
+}
+
+/// A UTF-8 text in Windows-1251. A character that the code page lacks, and bytes that are no UTF-8
+/// character or one that the text leaves unfinished, become "?".
+inline std::string FromUtf8(std::string_view utf8) {
+  // The length of the UTF-8 character that `lead` begins, 0 where it begins none.
+  const auto length_of = [](unsigned char lead) -> std::size_t {
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2) return 0;  // a continuation byte, or the lead of a form too long
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return lead < 0xF5 ? 4 : 0;  // past U+10FFFF
+  };
+  std::string converted;
+  converted.reserve(utf8.size());
+  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]); };
+    const std::size_t length = length_of(byte(i));
+    char32_t code_point = length == 1 ? byte(i) : byte(i) & (0x7F >> length);
+    std::size_t taken = 1;
+    while (length > 1 && taken < length && i + taken < utf8.size() &&
+           (byte(i + taken) & 0xC0) == 0x80) {
+      code_point = (code_point << 6) | (byte(i + taken) & 0x3F);
+      ++taken;
+    }
+    const bool valid = length != 0 && taken == length && code_point >= kSmallest[length] &&
+                       code_point <= 0x10FFFF && (code_point < 0xD800 || code_point > 0xDFFF);
+    const int encoded = valid ? Byte(code_point) : -1;
+    converted += encoded < 0 ? '?' : static_cast<char>(encoded);
+    i += taken;
+  }
+  return converted;
 }
 
 }  // namespace duelcalc::windows1251
