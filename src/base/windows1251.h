@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,7 @@ constexpr int Byte(char32_t code_point) {
 /// A byte's character in UTF-8: one to three bytes.
 struct Utf8 {
   std::array<char, 3> bytes;
-  std::size_t size;
+  std::uint8_t size;
 };
 
 /// The UTF-8 form of a byte. The one byte that the code page leaves unassigned, 0x98, becomes
@@ -61,6 +62,15 @@ constexpr Utf8 ToUtf8(unsigned char byte) {
   if (c < 0x800) return {{part(0xC0 | (c >> 6)), part(0x80 | (c & 0x3F))}, 2};
   return {{part(0xE0 | (c >> 12)), part(0x80 | ((c >> 6) & 0x3F)), part(0x80 | (c & 0x3F))}, 3};
 }
+
+/// The UTF-8 form of every byte, indexed by the byte.
+inline constexpr std::array<Utf8, 256> kUtf8 = [] {
+  std::array<Utf8, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = ToUtf8(static_cast<unsigned char>(byte));
+  }
+  return table;
+}();
 
 /// A UTF-8 text in Windows-1251. A character that the code page lacks, and bytes that are no UTF-8
 /// character or one that the text leaves unfinished, become "?".

@@ -1,5 +1,9 @@
 #include "presentation/json.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "base/windows1251.h"
 #include "presentation/number_text.h"
 
@@ -47,27 +51,34 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 
 JsonWriter& JsonWriter::Number(double number) {
   Next();
-  out_ += NumberText::Shortest(number).view();
+  AppendShortest(out_, number);
   return *this;
 }
 
 JsonWriter& JsonWriter::String(Text text) {
   Next();
   out_ += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '"' || byte == '\\') {
-      out_ += '\\';
-      out_ += c;
-    } else if (byte < 0x20) {
-      static constexpr std::string_view kHex = "0123456789abcdef";
-      out_ += "\\u00";
-      out_ += kHex[byte >> 4];
-      out_ += kHex[byte & 0xF];
-    } else {
-      const windows1251::Utf8 utf8 = windows1251::ToUtf8(byte);
-      out_.append(utf8.bytes.data(), utf8.size);
+  // A slice at a time into a buffer that holds a slice's longest form, six bytes a character.
+  constexpr std::size_t kSlice = 512;
+  std::array<char, 6 * kSlice> buffer;
+  for (std::size_t at = 0; at < text.size(); at += kSlice) {
+    char* next = buffer.data();
+    for (const char c : text.substr(at, kSlice)) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte == '"' || byte == '\\') {
+        *next++ = '\\';
+        *next++ = c;
+      } else if (byte < 0x20) {
+        static constexpr std::string_view kHex = "0123456789abcdef";
+        next = std::copy_n("\\u00", 4, next);
+        *next++ = kHex[byte >> 4];
+        *next++ = kHex[byte & 0xF];
+      } else {
+        const windows1251::Utf8& utf8 = windows1251::kUtf8[byte];
+        next = std::copy_n(utf8.bytes.data(), utf8.size, next);
+      }
     }
+    out_.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
   }
   out_ += '"';
   return *this;

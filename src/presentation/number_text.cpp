@@ -1,57 +1,109 @@
 #include "presentation/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace duelcalc {
+namespace {
 
-// The web page's C++ library (emscripten's) has no floating-point std::to_chars: there the C
-// library's printf, which knows only the "C" locale, writes the same digits.
+using Digits = std::array<char, 40>;
 
-NumberText NumberText::Shortest(double number) {
-  NumberText text;
-  char* const first = text.digits_.data();
-  char* const last = first + text.digits_.size();
+void Append(std::string& out, const Digits& digits, const char* end) {
+  out.append(digits.data(), end);
+}
+
+#if !defined(__cpp_lib_to_chars)
+// The web page's C++ library (emscripten's) has no floating-point std::to_chars. There a number
+// with a few decimals, as most are, is written with the integer writer, and any other with the C
+// library's printf, which knows only the "C" locale.
+
+constexpr std::array<double, 5> kPowers = {1, 10, 100, 1000, 10000};
+
+/// Appends a decimal of `digits` with `decimals` of them after the point: 458 and 1 -> "45.8",
+/// 5 and 2 -> "0.05".
+void AppendDecimal(std::string& out, long long digits, int decimals) {
+  if (digits < 0) out += '-';
+  Digits text;
+  const char* const begin = text.data();
+  const char* const end =
+      std::to_chars(text.data(), text.data() + text.size(), std::llabs(digits)).ptr;
+  const auto size = static_cast<int>(end - begin);
+  if (decimals == 0) {
+    out.append(begin, end);
+  } else if (size <= decimals) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(decimals - size), '0');
+    out.append(begin, end);
+  } else {
+    out.append(begin, end - decimals);
+    out += '.';
+    out.append(end - decimals, end);
+  }
+}
+
+/// The fewest decimals, up to `most`, with which a decimal reads back to `number`: that many, and
+/// the decimal times 10 to their power. -1 decimals where it takes more.
+std::pair<int, long long> FewestDecimals(double number, int most) {
+  if (!(std::abs(number) < 1e14)) return {-1, 0};
+  for (int decimals = 0; decimals <= most; ++decimals) {
+    const double power = kPowers[static_cast<std::size_t>(decimals)];
+    const double digits = std::nearbyint(number * power);
+    // A quotient of two exact numbers is rounded as reading the decimal rounds it.
+    if (digits / power == number) return {decimals, static_cast<long long>(digits)};
+  }
+  return {-1, 0};
+}
+#endif
+
+}  // namespace
+
+void AppendShortest(std::string& out, double number) {
+  Digits digits;
+  char* const first = digits.data();
+  char* const last = first + digits.size();
   // A whole percentage, as every probability is, the short way.
   if (number >= 0 && number < 1000 && number == static_cast<int>(number)) {
-    text.size_ =
-        static_cast<std::size_t>(std::to_chars(first, last, static_cast<int>(number)).ptr - first);
-    return text;
+    Append(out, digits, std::to_chars(first, last, static_cast<int>(number)).ptr);
+    return;
   }
 #if defined(__cpp_lib_to_chars)
   const auto [end, error] = std::to_chars(first, last, number);
-  text.size_ = error == std::errc() ? static_cast<std::size_t>(end - first) : 0;
+  if (error == std::errc()) Append(out, digits, end);
 #else
-  if (std::trunc(number) == number && std::abs(number) < 1e15) {
-    const auto whole = static_cast<long long>(number);
-    text.size_ = static_cast<std::size_t>(std::to_chars(first, last, whole).ptr - first);
-    return text;
+  const auto [decimals, scaled] = FewestDecimals(number, 4);
+  if (decimals >= 0) {
+    AppendDecimal(out, scaled, decimals);
+    return;
   }
-  for (int precision = 1; precision <= 17; ++precision) {
-    const int size = std::snprintf(first, text.digits_.size(), "%.*g", precision, number);
-    text.size_ = size > 0 ? static_cast<std::size_t>(size) : 0;
-    if (std::strtod(first, nullptr) == number) break;
-  }
+  const int size = std::snprintf(first, digits.size(), "%.17g", number);
+  if (size > 0 && static_cast<std::size_t>(size) < digits.size()) Append(out, digits, first + size);
 #endif
-  return text;
 }
 
-NumberText NumberText::Fixed(double number, int places) {
-  NumberText text;
-  char* const first = text.digits_.data();
+void AppendFixed(std::string& out, double number, int places) {
+  Digits digits;
+  char* const first = digits.data();
 #if defined(__cpp_lib_to_chars)
   const auto [end, error] =
-      std::to_chars(first, first + text.digits_.size(), number, std::chars_format::fixed, places);
-  text.size_ = error == std::errc() ? static_cast<std::size_t>(end - first) : 0;
+      std::to_chars(first, first + digits.size(), number, std::chars_format::fixed, places);
+  if (error == std::errc()) Append(out, digits, end);
 #else
-  const int size = std::snprintf(first, text.digits_.size(), "%.*f", places, number);
-  text.size_ = size > 0 && static_cast<std::size_t>(size) < text.digits_.size()
-                   ? static_cast<std::size_t>(size)
-                   : 0;
+  // A number that a decimal of no more places reads back to is that decimal, padded.
+  const auto [decimals, scaled] = FewestDecimals(number, places);
+  if (decimals >= 0) {
+    long long padded = scaled;
+    for (int i = decimals; i < places; ++i) padded *= 10;
+    AppendDecimal(out, padded, places);
+    return;
+  }
+  const int size = std::snprintf(first, digits.size(), "%.*f", places, number);
+  if (size > 0 && static_cast<std::size_t>(size) < digits.size()) Append(out, digits, first + size);
 #endif
-  return text;
 }
 
 }  // namespace duelcalc

@@ -109,13 +109,22 @@ double AwayFromTie(double number, int places) {
 }
 
 // The numbers a result shows are never negative: the scores are sums of positive amounts.
-void Put(std::string& out, const NumberText& number, const Wordings& words) {
-  for (const char c : number.view()) out += c == '.' ? words.point : c;
+template <class Write>
+void Put(std::string& out, const Wordings& words, Write write) {
+  const std::size_t from = out.size();
+  write(out);
+  for (std::size_t i = from; i < out.size(); ++i) {
+    if (out[i] == '.') out[i] = words.point;
+  }
 }
 
 void PutFixed(std::string& out, double number, int places, const Wordings& words) {
-  Put(out, NumberText::Fixed(words.ties_away ? AwayFromTie(number, places) : number, places),
-      words);
+  const double rounded = words.ties_away ? AwayFromTie(number, places) : number;
+  Put(out, words, [&](std::string& text) { AppendFixed(text, rounded, places); });
+}
+
+void PutShortest(std::string& out, double number, const Wordings& words) {
+  Put(out, words, [&](std::string& text) { AppendShortest(text, number); });
 }
 
 void PutBand(std::string& out, const Band& band, const Wordings& words) {
@@ -124,7 +133,7 @@ void PutBand(std::string& out, const Band& band, const Wordings& words) {
                                                                   : kLeft;
   const LimitWords upper = !band.upper ? kNoLimit : band.upper_included ? kHeld : kLeft;
   Fill(out, words.band[lower][upper], [&](char limit) {
-    Put(out, NumberText::Shortest(limit == 'L' ? band.lower : band.upper.value_or(0)), words);
+    PutShortest(out, limit == 'L' ? band.lower : band.upper.value_or(0), words);
   });
 }
 
@@ -216,7 +225,7 @@ void AppendVerdict(std::string& out, const Evaluation& evaluation, Wording wordi
         PutBand(out, mapping.band, words);
         break;
       case 'P':
-        Put(out, NumberText::Shortest(mapping.probability), words);
+        PutShortest(out, mapping.probability, words);
         break;
     }
   });
@@ -246,7 +255,7 @@ void AppendBreakdownJson(std::string& json, const Evaluation& evaluation) {
 }
 
 void AppendProbability(std::string& out, const Evaluation& evaluation) {
-  out += NumberText::Shortest(evaluation.probability()).view();
+  AppendShortest(out, evaluation.probability());
 }
 
 void AppendPageResultJson(std::string& json, const DuelSetup& setup) {
