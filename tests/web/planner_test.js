@@ -112,6 +112,10 @@ const table = [
   {name: 'a quotient above the highest limit, in the band with no upper one',
     code: 'v1/30,30,30,30,30,0,28,20,10,6,3,8,7,8,10/0,0,0,0,0,0,0,0,12,7,4,10,8,10,11', percent: '98%',
     decision: /= \d+,\d{4}\. Оно в полосе больше 6,4: 98%\.$/},
+  // 29 / 32 = 0.90625 exactly, halfway between two of four decimals: rounded up, as it always was.
+  {name: 'a quotient halfway between two of its four decimals',
+    code: 'v1/-5038,-2,-28554,1,26009,3,5,18,12,7,1,1,2,8,11/3467,2,-4016,18210,1488,-15476,24,12,4,5,2,9,8,4,10',
+    percent: '45%', decision: /^Отношение очков 29,0 \/ 32,0 = 0,9063\. Оно в полосе от 0,9 включительно до 1: 45%\.$/},
   {name: 'a quotient of 0.9, a little below in single precision',
     code: 'v1/1,3,0,4,1,4,25,7,12,3,4,5,1,10,2/4,4,1,5,0,1,5,10,6,1,4,5,6,4,6', percent: '40%',
     decision: /= 0,9000\. Оно в полосе от 0,8 включительно до 0,9:/},
