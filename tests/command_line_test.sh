@@ -104,6 +104,19 @@ check batch_explained LANG=C utf-8/utf-8 0 \
   <<<"$worked"
 check batch_after_a_byte_order_mark LANG=C cp1251/cp1251 0 "52$nl" "" --batch \
   < <(printf '\xEF\xBB\xBF%s\n' "$worked")
+best=v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11
+check batch_best LANG=C cp1251/cp1251 0 "56 $best$nl" "" --batch --best <<<"$worked"
+check batch_best_with_an_invalid_line LANG=C cp1251/cp1251 65 "56 $best$nl$nl" "$invalid" \
+  --best --batch <<<"$worked$nl# the same, with weapon 42$nl$no_axe"
+check batch_best_with_the_users_items_off_their_menus LANG=C cp1251/cp1251 65 "$nl" \
+  "duelcalc: строка 1, знак 28: ШЛЕМ своего бойца: такого номера нет в меню$nl" \
+  --batch --best <<<"${worked/,9,2,/,0,2,}"
+check batch_best_explained LANG=C utf-8/utf-8 0 "~\"code\":\"$best\"}$nl" "" --batch --best \
+  --explain <<<"$worked"
+best_alone="duelcalc: параметр «--best» работает только вместе с «--batch». Справка: duelcalc --help"
+check best_without_batch LANG=C cp1251/cp1251 64 "" "$best_alone$nl" --best </dev/null
+check best_without_batch_in_a_utf8_locale LANG=C.UTF-8 $words/$words 64 "" "$best_alone$nl" \
+  --explain --best <"$transcripts/worked_run.in"
 if ((${#run[@]} == 1)); then  # a directory for input, and none at all, as the system gives them
   unreadable="duelcalc: не удается прочитать ввод$nl"
   check batch_of_a_directory LANG=C cp1251/cp1251 1 "" "$unreadable" --batch </

@@ -248,10 +248,10 @@ Text AdditionName(const Addition& addition) {
   return NameOnMenu(category->items[static_cast<std::size_t>(addition.number - 1)].line);
 }
 
-void AppendBreakdownJson(std::string& json, const Evaluation& evaluation) {
+void AppendBreakdownJson(std::string& json, const Evaluation& evaluation, std::string_view code) {
   JsonWriter writer(json);
   OpenBreakdown(writer, evaluation, Keys::kBatch);
-  writer.Close();
+  writer.Key("code").String(code).Close();
 }
 
 void AppendProbability(std::string& out, const Evaluation& evaluation) {

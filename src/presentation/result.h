@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/additions.h"
 #include "base/text.h"
@@ -31,17 +32,18 @@ void AppendAmount(std::string& out, double amount, Wording wording, bool sign);
 /// What an addition is called: the item's own name, "МЕЧ КРАСОТЫ", or the comparison's, "СИЛА".
 Text AdditionName(const Addition& addition);
 
-/// Appends the breakdown as one JSON object in UTF-8, without a line end:
+/// Appends the breakdown as one JSON object in UTF-8, without a line end, and last the `code` of
+/// the setup it is of (SetupCode's):
 ///
 ///   {"probability":52,"decision":"quotient","quotient":1.253041386604309,
 ///    "band":{"lower":1.2,"upper":1.4,"own_percent":true},
 ///    "user":{"items":45.8,"score":51.5,"additions":[{"source":"СЕРЬГИ","name":"...",
-///    "amount":6},...]},"enemy":{...}}
+///    "amount":6},...]},"enemy":{...},"code":"v1/..."}
 ///
 /// "decision" is one of "equal_scores", "no_enemy_score", "no_user_score" and "quotient". Every
 /// number reads back to the same double. "quotient" and "band" are null where a test decides
 /// without a quotient, and "upper" where the band has no upper limit.
-void AppendBreakdownJson(std::string& json, const Evaluation& evaluation);
+void AppendBreakdownJson(std::string& json, const Evaluation& evaluation, std::string_view code);
 
 /// Appends the probability alone, in whole percent: "52".
 void AppendProbability(std::string& out, const Evaluation& evaluation);

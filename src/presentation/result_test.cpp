@@ -81,9 +81,10 @@ TEST(AppendVerdict, TiesRoundAsEachFrontEndDid) {
   EXPECT_EQ(amounts, "+0,3 0.2");
 }
 
+/// The breakdown's JSON, its code "CODE".
 std::string Json(const Evaluation& evaluation) {
   std::string json;
-  AppendBreakdownJson(json, evaluation);
+  AppendBreakdownJson(json, evaluation, "CODE");
   return json;
 }
 
@@ -91,7 +92,7 @@ std::string Json(const Evaluation& evaluation) {
 TEST(AppendBreakdownJson, NamesEveryDecisionAndKey) {
   const std::string sides =
       ",\"user\":{\"items\":0,\"score\":%Y,\"additions\":[]},"
-      "\"enemy\":{\"items\":0,\"score\":%E,\"additions\":[]}}";
+      "\"enemy\":{\"items\":0,\"score\":%E,\"additions\":[]},\"code\":\"CODE\"}";
   struct Case {
     double Yres, Eres;
     std::string head;
@@ -131,7 +132,7 @@ TEST(AppendBreakdownJson, WorkedRun) {
   EXPECT_NE(json.find("\"enemy\":{\"items\":38.2"), std::string::npos);
   EXPECT_TRUE(json.ends_with(
       "{\"source\":\"ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ\",\"name\":\"ВРАЖЕСКИЕ ПОБЕДЫ К ПОРАЖЕНИЯМ\","
-      "\"amount\":2}]}}"));
+      "\"amount\":2}]},\"code\":\"CODE\"}"));
 }
 
 /// The number after `"key":` at or after `from` in a JSON text, read back as strtod reads it.

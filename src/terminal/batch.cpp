@@ -14,6 +14,7 @@
 
 #include "base/text.h"
 #include "dialogue/duel.h"
+#include "duel/plan.h"
 #include "duel/setup.h"
 #include "presentation/result.h"
 #include "presentation/setup_link.h"
@@ -99,8 +100,9 @@ class Line {
 
 class Batch {
  public:
-  Batch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output)
-      : in_(*in.rdbuf()), out_(out), err_(err), output_(output) {}
+  Batch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
+        BatchSetup setup)
+      : in_(*in.rdbuf()), out_(out), err_(err), output_(output), setup_(setup) {}
 
   int Run() {
     try {
@@ -171,8 +173,16 @@ class Batch {
 
   void Answer(const LineParts& line) {
     const LinkReading reading = ReadSetupLink(line.part);
-    const std::optional<Evaluation> evaluation =
-        reading.fault == LinkFault::kNone ? EvaluateSetup(reading.setup) : std::nullopt;
+    DuelSetup setup = reading.setup;
+    std::optional<Evaluation> evaluation;
+    if (reading.fault == LinkFault::kNone) {
+      if (setup_ == BatchSetup::kAsGiven) {
+        evaluation = EvaluateSetup(setup);
+      } else if (const std::optional<PlannedSet> best = FindBestSet(setup)) {
+        setup.Y.equipment = best->equipment;
+        evaluation = best->evaluation;
+      }
+    }
     if (!evaluation) {
       Put("\n");
       Report(reading, line.skipped);
@@ -180,9 +190,13 @@ class Batch {
     }
     json_.clear();
     if (output_ == BatchOutput::kJson) {
-      AppendBreakdownJson(json_, *evaluation);
+      AppendBreakdownJson(json_, *evaluation, SetupCode(setup));
     } else {
       AppendProbability(json_, *evaluation);
+      if (setup_ == BatchSetup::kBestSet) {
+        json_ += ' ';
+        json_ += SetupCode(setup);
+      }
     }
     json_ += '\n';
     Put(json_);
@@ -250,11 +264,12 @@ class Batch {
   std::ostream& out_;  ///< written through its stream buffer
   std::ostream& err_;
   BatchOutput output_;
+  BatchSetup setup_;
   std::uint64_t number_ = 0;  ///< of the last line taken
   bool invalid_ = false;
   bool failed_ = false;
   Line line_;
-  std::string json_;
+  std::string json_;  ///< a line of output that is not written in place
   std::size_t used_ = 0;
   std::array<char, kBlock> block_;
   std::array<char, kBlock> block_out_;
@@ -262,8 +277,9 @@ class Batch {
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output) {
-  auto batch = std::make_unique<Batch>(in, out, err, output);
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
+             BatchSetup setup) {
+  auto batch = std::make_unique<Batch>(in, out, err, output, setup);
   return batch->Run();
 }
 

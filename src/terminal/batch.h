@@ -14,6 +14,14 @@
 // The place counts bytes from 1 over the whole line, a page's address included, as LinkReading
 // says. A CR before the line end is not part of the line, a last line without a line end is a
 // line, and a UTF-8 byte-order mark at the very start of the input is no part of the first.
+//
+// A batch may answer instead for each setup with the user's best set on (FindBestSet): the
+// percentage that set gives, a blank, and the code of the setup with it,
+//
+//   v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11  ->
+//   56 v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11
+//
+// and a line that is no valid setup is one whatever items the user has on it.
 #ifndef DUELCALC_TERMINAL_BATCH_H_
 #define DUELCALC_TERMINAL_BATCH_H_
 
@@ -29,7 +37,14 @@ inline constexpr int kDataError = 65;
 /// What a batch writes for each valid setup.
 enum class BatchOutput : std::uint8_t {
   kPercent,  ///< the percentage alone: "52"
-  kJson,     ///< the breakdown as one JSON object in UTF-8 (see AppendBreakdownJson)
+  kJson,     ///< the breakdown and the setup's code as one JSON object in UTF-8 (see
+             ///< AppendBreakdownJson)
+};
+
+/// Which setup a batch answers for each line.
+enum class BatchSetup : std::uint8_t {
+  kAsGiven,  ///< the line's own
+  kBestSet,  ///< the line's with the user's best set on; a percentage comes with its code
 };
 
 /// The longest part of a line that is kept: from a line's first "#" on, or the whole line without
@@ -46,7 +61,8 @@ inline constexpr std::size_t kLongestPart = 256;
 /// Returns 0 if every line was a valid setup, kDataError otherwise. Output that cannot be written
 /// ends the batch as it ends the dialogue (OutputFailed). Input that cannot be read, a stream
 /// buffer that throws std::ios_base::failure, ends it with kInputUnreadableNotice and status 1.
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output);
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
+             BatchSetup setup = BatchSetup::kAsGiven);
 
 }  // namespace duelcalc
 

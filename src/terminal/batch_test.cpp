@@ -50,7 +50,7 @@ class Trickle : public std::streambuf {
 
 /// A batch of the input, which comes all at once or else `piece` bytes at a time.
 Ran Batch(const std::string& input, BatchOutput output = BatchOutput::kPercent,
-          std::size_t piece = 0) {
+          std::size_t piece = 0, BatchSetup which = BatchSetup::kAsGiven) {
   std::istringstream whole(input);
   Trickle trickle(input, piece);
   std::istream in(piece == 0 ? static_cast<std::streambuf*>(whole.rdbuf()) : &trickle);
@@ -58,7 +58,7 @@ Ran Batch(const std::string& input, BatchOutput output = BatchOutput::kPercent,
   std::ostringstream err_utf8;
   Utf8Output converter(*err_utf8.rdbuf());
   std::ostream err(&converter);
-  const int status = RunBatch(in, out, err, output);
+  const int status = RunBatch(in, out, err, output, which);
   return {status, out.str(), err_utf8.str()};
 }
 
@@ -322,7 +322,8 @@ TEST(RunBatch, EndsWithStatusTwoWhenOutputFails) {
   }
 }
 
-// With the breakdown: one JSON object a valid line, and still an empty line for one that is not.
+// With the breakdown: one JSON object a valid line, the code of its setup last, and still an
+// empty line for one that is not.
 TEST(RunBatch, WritesOneJsonObjectALine) {
   const Ran run = Batch(std::string(kWorked) + "\n# a comment\nv1/\n" + std::string(kWorked),
                         BatchOutput::kJson);
@@ -332,9 +333,94 @@ TEST(RunBatch, WritesOneJsonObjectALine) {
   for (std::string line; std::getline(lines, line);) each.push_back(line);
   ASSERT_EQ(each.size(), 3u);
   EXPECT_TRUE(each[0].starts_with("{\"probability\":52,")) << each[0];
-  EXPECT_TRUE(each[0].ends_with("}")) << each[0];
+  EXPECT_TRUE(each[0].ends_with("]},\"code\":\"" + std::string(kWorked) + "\"}")) << each[0];
   EXPECT_EQ(each[1], "");
   EXPECT_EQ(each[2], each[0]);
+}
+
+// With the best set: what each line gets, and the status of a batch of that line alone.
+TEST(RunBatch, AnswersWithTheBestSet) {
+  const std::string worked(kWorked);
+  const std::string best =
+      "v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11";
+  struct Case {
+    std::string input;
+    BatchOutput output;
+    std::string out;  ///< for JSON: its start, then its end after "..."
+    std::string err;  ///< after "duelcalc: строка 1, "; empty for none
+  };
+  const auto kPercent = BatchOutput::kPercent;
+  const auto kJson = BatchOutput::kJson;
+  const Case cases[] = {
+      {worked + "\n", kPercent, "56 " + best + "\n", ""},
+      {"https://example.org/duelcalc.html#" + worked + "\r\n", kPercent, "56 " + best + "\n", ""},
+      {best + "\n", kPercent, "56 " + best + "\n", ""},  // already on
+      {"# " + worked + "\n", kPercent, "", ""},
+      {"\n", kPercent, "", ""},
+      {"v1/\n", kPercent, "\n", "знак 4: СИЛА своего бойца: чисел меньше 15"},
+      {WorkedWith(21, "42") + "\n", kPercent, "\n",
+       "знак 60: ОРУЖИЕ врага: такого номера нет в меню"},
+      // The search would replace them, yet the line is no setup.
+      {WorkedWith(8, "0") + "\n", kPercent, "\n",
+       "знак 28: ШЛЕМ своего бойца: такого номера нет в меню"},
+      {WorkedWith(6, "42") + "\n", kPercent, "\n",
+       "знак 22: ОРУЖИЕ своего бойца: такого номера нет в меню"},
+      // The JSON of the best set's setup alone.
+      {worked + "\n", kJson, "{\"probability\":56,...]},\"code\":\"" + best + "\"}\n", ""},
+      {"# " + worked + "\n", kJson, "", ""},
+      {WorkedWith(8, "0") + "\n", kJson, "\n",
+       "знак 28: ШЛЕМ своего бойца: такого номера нет в меню"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + (c.output == kJson ? " as JSON" : ""));
+    const Ran run = Batch(c.input, c.output, 0, BatchSetup::kBestSet);
+    const std::size_t dots = c.out.find("...");
+    if (dots == std::string::npos) {
+      EXPECT_EQ(run.out, c.out);
+    } else {
+      EXPECT_TRUE(run.out.starts_with(c.out.substr(0, dots))) << run.out;
+      EXPECT_TRUE(run.out.ends_with(c.out.substr(dots + 3))) << run.out;
+      EXPECT_EQ(std::ranges::count(run.out, '\n'), 1) << run.out;
+    }
+    EXPECT_EQ(run.err, c.err.empty() ? "" : "duelcalc: строка 1, " + c.err + "\n");
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : kDataError);
+  }
+}
+
+// Over random setups, each line of the best set agrees with a batch of the code it gives: the
+// percentage, and the JSON byte for byte. The code changes the user's items alone.
+TEST(RunBatch, BestSetsReadBackAsTheirCodes) {
+  std::mt19937 random(19);
+  std::string input;
+  std::vector<DuelSetup> setups;
+  for (int i = 0; i < 60; ++i) {
+    setups.push_back(RandomSetup(random));
+    input += SetupCode(setups.back()) + "\n";
+  }
+  const Ran best = Batch(input, BatchOutput::kPercent, 0, BatchSetup::kBestSet);
+  const Ran json = Batch(input, BatchOutput::kJson, 0, BatchSetup::kBestSet);
+  ASSERT_EQ(best.status, 0) << best.err;
+  ASSERT_EQ(json.status, 0) << json.err;
+  std::istringstream best_lines(best.out);
+  std::istringstream json_lines(json.out);
+  std::string line;
+  std::string object;
+  for (const DuelSetup& setup : setups) {
+    ASSERT_TRUE(std::getline(best_lines, line));
+    ASSERT_TRUE(std::getline(json_lines, object));
+    const std::size_t blank = line.find(' ');
+    ASSERT_NE(blank, std::string::npos) << line;
+    const std::string code = line.substr(blank + 1);
+    SCOPED_TRACE(SetupCode(setup) + " -> " + code);
+    EXPECT_EQ(Batch(code + "\n").out, line.substr(0, blank) + "\n");
+    EXPECT_EQ(Batch(code + "\n", BatchOutput::kJson).out, object + "\n");
+    const LinkReading reading = ReadSetupLink(code);
+    ASSERT_EQ(reading.fault, LinkFault::kNone);
+    DuelSetup changed = setup;
+    changed.Y.equipment = reading.setup.Y.equipment;
+    EXPECT_EQ(SetupCode(changed), code);
+  }
+  EXPECT_FALSE(std::getline(best_lines, line));
 }
 
 }  // namespace

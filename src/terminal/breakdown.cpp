@@ -9,6 +9,7 @@
 #include "base/additions.h"
 #include "base/text.h"
 #include "presentation/result.h"
+#include "presentation/setup_link.h"
 
 namespace duelcalc {
 namespace {
@@ -30,6 +31,7 @@ constexpr Text kComparisonHeading = "СРАВНЕНИЕ БОЙЦОВ:"_text;
 constexpr Text kUserColumn = "СВОЙ"_text;
 constexpr Text kEnemyColumn = "ВРАГ"_text;
 constexpr Text kTotals = "ИТОГО ОЧКОВ"_text;
+constexpr Text kCodeLabel = "КОД ПОЕДИНКА: "_text;
 constexpr Text kSteps =
     "ВЕРОЯТНОСТЬ МЕНЯЕТСЯ СТУПЕНЯМИ, ОТ ПОЛОСЫ К ПОЛОСЕ: ПОКА ОТНОШЕНИЕ ОЧКОВ\n"
     "ОСТАЕТСЯ В СВОЕЙ ПОЛОСЕ, ВЕРОЯТНОСТЬ ТА ЖЕ.\n"_text;
@@ -145,6 +147,9 @@ void WriteBreakdown(std::ostream& out, const Evaluation& evaluation) {
 ExitStatus Explain(const DuelSetup& answered, std::ostream& out, std::ostream& err) {
   if (const std::optional<Evaluation> evaluation = EvaluateSetup(answered)) {
     WriteBreakdown(out, *evaluation);
+    // So that a duel typed here opens on the page.
+    const std::string line = std::string(kCodeLabel) + SetupCode(answered) + '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
   if (out.flush()) return ExitStatus::kResultShown;
   err.write(kOutputFailedNotice.data(), static_cast<std::streamsize>(kOutputFailedNotice.size()));

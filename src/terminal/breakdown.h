@@ -16,9 +16,9 @@ namespace duelcalc {
 /// its band, or the test that decides without one.
 void WriteBreakdown(std::ostream& out, const Evaluation& evaluation);
 
-/// The breakdown of the setup a dialogue showed its result for, written after the report and
-/// flushed. Returns the status of the run: when output cannot be written, the dialogue's notice
-/// goes to `err`.
+/// The breakdown of the setup a dialogue showed its result for, written after the report, and
+/// last the line "КОД ПОЕДИНКА: v1/...", its SetupCode; then flushed. Returns the status of the
+/// run: when output cannot be written, the dialogue's notice goes to `err`.
 ExitStatus Explain(const DuelSetup& answered, std::ostream& out, std::ostream& err);
 
 }  // namespace duelcalc

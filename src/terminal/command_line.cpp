@@ -13,7 +13,7 @@ namespace {
 constexpr Text kUsage =
     "Использование: duelcalc [--encoding=cp1251|utf-8]\n"
     "               duelcalc --explain [--encoding=cp1251|utf-8]\n"
-    "               duelcalc --batch [--explain]\n"
+    "               duelcalc --batch [--best] [--explain]\n"
     "               duelcalc --help | --version\n"
     "\n"
     "Без параметров duelcalc ведет диалог: спрашивает характеристики и снаряжение\n"
@@ -34,6 +34,12 @@ constexpr Text kUsage =
     "  echo v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11 | "
     "duelcalc --batch\n"
     "\n"
+    "С --batch --best на каждую верную строку выводится вероятность победы с лучшим\n"
+    "комплектом своего бойца против того же врага, пробел и код поединка с этим\n"
+    "комплектом. Лучший комплект - девять вещей своего бойца, с которыми вероятность\n"
+    "выше всего, а из таких - с наименьшим числом замен. Пример, 56 и код:\n"
+    "  56 v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11\n"
+    "\n"
     "Параметры:\n"
     "  --encoding=cp1251  писать тексты в кодировке Windows-1251;\n"
     "  --encoding=utf-8   писать тексты в UTF-8.\n"
@@ -44,10 +50,15 @@ constexpr Text kUsage =
     "                     и в Windows - в Windows-1251.\n"
     "  --explain          после результата показать, откуда он: прибавки к очкам\n"
     "                     от снаряжения и сравнения бойцов, итоги, отношение очков\n"
-    "                     и его полосу; с --batch - объект JSON в UTF-8 на строку\n"
-    "                     с ключами probability, decision, quotient, band, user и\n"
-    "                     enemy (items, score, additions: source, name, amount);\n"
+    "                     и его полосу, а последней строкой - код поединка для\n"
+    "                     страницы, \"КОД ПОЕДИНКА: v1/...\"; с --batch - объект\n"
+    "                     JSON в UTF-8 на строку с ключами probability, decision,\n"
+    "                     quotient, band, user, enemy (items, score, additions:\n"
+    "                     source, name, amount) и последним code, код поединка;\n"
+    "                     с --batch --best - такой объект поединка с лучшим\n"
+    "                     комплектом, и только он;\n"
     "  --batch            считать поединки по строке, как сказано выше;\n"
+    "  --best             с --batch: лучший комплект своего бойца, как сказано выше;\n"
     "  --help             показать эту справку;\n"
     "  --version          показать название и версию программы.\n"
     "\n"
@@ -71,6 +82,7 @@ constexpr Text kUnknownArgument = "непонятный параметр «"_tex
 constexpr Text kUnknownEncoding = "неизвестная кодировка «"_text;
 constexpr Text kKnownEncodings = "»: можно cp1251 или utf-8"_text;
 constexpr Text kNoEncoding = "после «--encoding» нужна кодировка: cp1251 или utf-8"_text;
+constexpr Text kBestWithoutBatch = "параметр «--best» работает только вместе с «--batch»"_text;
 constexpr Text kEndOfArgument = "»"_text;
 constexpr Text kSeeHelp = ". Справка: duelcalc --help\n"_text;
 
@@ -137,6 +149,8 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
       Put(err.text, kProgram);
       if (options.fault == Options::Fault::kNoEncoding) {
         Put(err.text, kNoEncoding);
+      } else if (options.fault == Options::Fault::kBestWithoutBatch) {
+        Put(err.text, kBestWithoutBatch);
       } else if (options.fault == Options::Fault::kUnknownEncoding) {
         Put(err.text, kUnknownEncoding);
         Put(err.system, Printable(options.argument));

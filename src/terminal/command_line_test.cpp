@@ -68,6 +68,9 @@ TEST(AnswerCommandLine, NamesTheFaultyArgumentOnOneLine) {
       {{"--encoding"},
        "duelcalc: после «--encoding» нужна кодировка: cp1251 или utf-8. Справка: duelcalc "
        "--help\n"},
+      {{"--best", "--explain"},
+       "duelcalc: параметр «--best» работает только вместе с «--batch». Справка: duelcalc "
+       "--help\n"},
       // An argument's own bytes are passed on as they came, but for control characters.
       {{"ответы\n\x1B[2J\u009B2J\x7F"},
        "duelcalc: непонятный параметр «ответы??[2J?2J?». Справка: duelcalc --help\n"},

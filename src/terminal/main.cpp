@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     static FdInputBuf input(0);
     std::istream in(&input);
     return RunBatch(in, out.destination().raw, err.text(),
-                    options.explain ? BatchOutput::kJson : BatchOutput::kPercent);
+                    options.explain ? BatchOutput::kJson : BatchOutput::kPercent,
+                    options.best ? BatchSetup::kBestSet : BatchSetup::kAsGiven);
   }
   if (!dialogue) {
     return AnswerCommandLine(options, out.destination(), err.destination());

@@ -54,6 +54,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
       batch = true;
     } else if (argument == "--explain") {
       options.explain = true;
+    } else if (argument == "--best") {
+      options.best = true;
     } else if (argument.starts_with(kEncodingOption)) {
       std::string_view value = argument.substr(kEncodingOption.size());
       if (value.empty()) {
@@ -76,6 +78,8 @@ Options ParseOptions(std::span<const char* const> arguments) {
     options.action = Options::Action::kVersion;
   } else if (batch) {
     options.action = Options::Action::kBatch;
+  } else if (options.best) {
+    return fail(Options::Fault::kBestWithoutBatch, "--best");
   }
   return options;
 }

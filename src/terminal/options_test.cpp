@@ -34,6 +34,10 @@ TEST(ParseOptions, ReadsTheCommandLine) {
       {{"--explain", "--batch", "--encoding=cp1251"}, Action::kBatch, kWindows1251},
       {{"--batch", "--version"}, Action::kVersion, std::nullopt},
       {{"--explain"}, Action::kDuel, std::nullopt},
+      {{"--best", "--batch"}, Action::kBatch, std::nullopt},
+      {{"--batch", "--explain", "--best"}, Action::kBatch, std::nullopt},
+      {{"--best", "--help"}, Action::kHelp, std::nullopt},
+      {{"--version", "--best"}, Action::kVersion, std::nullopt},
 
       {{"--bogus"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--bogus"},
       {{"answers.txt"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "answers.txt"},
@@ -52,6 +56,18 @@ TEST(ParseOptions, ReadsTheCommandLine) {
       {{"--encoding", ""}, Action::kUsageError, std::nullopt, Fault::kUnknownEncoding, ""},
       {{"--x", "--y"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--x"},
       {{"--batch=1"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--batch=1"},
+      {{"--best"}, Action::kUsageError, std::nullopt, Fault::kBestWithoutBatch, "--best"},
+      {{"--explain", "--best", "--encoding=utf-8"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kBestWithoutBatch,
+       "--best"},
+      // An argument that makes no sense in itself goes first.
+      {{"--best", "--bogus"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kUnknownArgument,
+       "--bogus"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -60,6 +76,7 @@ TEST(ParseOptions, ReadsTheCommandLine) {
     EXPECT_EQ(options.fault, c.fault);
     EXPECT_EQ(options.argument, c.argument);
     EXPECT_EQ(options.explain, std::ranges::count(c.arguments, std::string_view("--explain")) > 0);
+    EXPECT_EQ(options.best, std::ranges::count(c.arguments, std::string_view("--best")) > 0);
     if (c.action != Action::kUsageError) {
       EXPECT_EQ(options.encoding, c.encoding);
     }
