@@ -5,6 +5,8 @@
 //   evaluate_bench time FILE [ROUNDS] reads them, then times ROUNDS loops over all (5 if not
 //                                     given) and prints the fastest, in setups a second
 //   evaluate_bench parse FILE [ROUNDS] the same, and the reading of the lines alone too
+//   evaluate_bench best FILE [ROUNDS]  the same with FindBestSet in place of EvaluateSetup, for
+//                                     bench/batch --best
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "duel/plan.h"
 #include "duel/setup.h"
 #include "presentation/setup_link.h"
 #include "setup_runs.h"
@@ -31,7 +34,10 @@ int Write(long count, const char* path) {
   return file ? 0 : 1;
 }
 
-int Time(const char* path, int rounds, bool parse) {
+enum class Mode { kTime, kParse, kBest };
+
+int Time(const char* path, int rounds, Mode mode) {
+  const bool parse = mode == Mode::kParse;
   std::vector<DuelSetup> setups;
   std::vector<std::string> lines;
   std::ifstream file(path, std::ios::binary);
@@ -56,7 +62,13 @@ int Time(const char* path, int rounds, bool parse) {
     std::printf("%s: %zu setups, fastest of %d rounds: %.1f ms, %.0f setups a second\n", what,
                 setups.size(), rounds, best * 1e3, static_cast<double>(setups.size()) / best);
   };
-  fastest("EvaluateSetup", [&](std::size_t i) { return EvaluateSetup(setups[i])->probability(); });
+  if (mode == Mode::kBest) {
+    fastest("FindBestSet",
+            [&](std::size_t i) { return FindBestSet(setups[i])->evaluation.probability(); });
+  } else {
+    fastest("EvaluateSetup",
+            [&](std::size_t i) { return EvaluateSetup(setups[i])->probability(); });
+  }
   if (parse) {
     fastest("ReadSetupLink", [&](std::size_t i) {
       return static_cast<double>(ReadSetupLink(lines[i]).setup.Y.fighter.strength);
@@ -71,9 +83,12 @@ int Time(const char* path, int rounds, bool parse) {
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
   if (mode == "write" && argc == 4) return Write(std::atol(argv[2]), argv[3]);
-  if ((mode == "time" || mode == "parse") && (argc == 3 || argc == 4)) {
-    return Time(argv[2], argc == 4 ? std::atoi(argv[3]) : 5, mode == "parse");
+  if ((mode == "time" || mode == "parse" || mode == "best") && (argc == 3 || argc == 4)) {
+    return Time(argv[2], argc == 4 ? std::atoi(argv[3]) : 5,
+                mode == "parse"  ? Mode::kParse
+                : mode == "best" ? Mode::kBest
+                                 : Mode::kTime);
   }
-  std::cerr << "usage: evaluate_bench write COUNT FILE | time|parse FILE [ROUNDS]\n";
+  std::cerr << "usage: evaluate_bench write COUNT FILE | time|parse|best FILE [ROUNDS]\n";
   return 64;
 }
