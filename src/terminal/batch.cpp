@@ -269,7 +269,7 @@ class Batch {
   bool invalid_ = false;
   bool failed_ = false;
   Line line_;
-  std::string json_;  ///< a line of output that is not written in place
+  std::string json_;  ///< a line of output, put together before it goes into the block
   std::size_t used_ = 0;
   std::array<char, kBlock> block_;
   std::array<char, kBlock> block_out_;
