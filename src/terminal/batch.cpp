@@ -173,29 +173,33 @@ class Batch {
 
   void Answer(const LineParts& line) {
     const LinkReading reading = ReadSetupLink(line.part);
-    DuelSetup setup = reading.setup;
-    std::optional<Evaluation> evaluation;
-    if (reading.fault == LinkFault::kNone) {
-      if (setup_ == BatchSetup::kAsGiven) {
-        evaluation = EvaluateSetup(setup);
-      } else if (const std::optional<PlannedSet> best = FindBestSet(setup)) {
-        setup.Y.equipment = best->equipment;
-        evaluation = best->evaluation;
-      }
-    }
-    if (!evaluation) {
+    const bool valid = reading.fault == LinkFault::kNone;
+    // Each built in place: a copy of an evaluation would cost the common case a good part of its
+    // time.
+    const std::optional<Evaluation> given =
+        valid && setup_ == BatchSetup::kAsGiven ? EvaluateSetup(reading.setup) : std::nullopt;
+    const std::optional<PlannedSet> best =
+        valid && setup_ == BatchSetup::kBestSet ? FindBestSet(reading.setup) : std::nullopt;
+    const Evaluation* const evaluation = given ? &*given : best ? &best->evaluation : nullptr;
+    if (evaluation == nullptr) {
       Put("\n");
       Report(reading, line.skipped);
       return;
     }
+    /// The code of the setup answered for.
+    const auto code = [&] {
+      DuelSetup answered = reading.setup;
+      if (best) answered.Y.equipment = best->equipment;
+      return SetupCode(answered);
+    };
     json_.clear();
     if (output_ == BatchOutput::kJson) {
-      AppendBreakdownJson(json_, *evaluation, SetupCode(setup));
+      AppendBreakdownJson(json_, *evaluation, code());
     } else {
       AppendProbability(json_, *evaluation);
-      if (setup_ == BatchSetup::kBestSet) {
+      if (best) {
         json_ += ' ';
-        json_ += SetupCode(setup);
+        json_ += code();
       }
     }
     json_ += '\n';
