@@ -31,6 +31,19 @@ constexpr bool IsDigit(int c) {
   return c >= '0' && c <= '9';
 }
 
+/// The value of a hexadecimal digit, either case; -1 for any other character.
+constexpr int HexDigit(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// What may trail a pasted link, each in UTF-8: U+00A0 and "»" take two bytes.
+constexpr std::array<std::string_view, 15> kTrailing = {
+    " ", "\t", "\r", "\n", "\xC2\xA0", ".", ",", ";", ":", "!", "?", ")", "\xC2\xBB", "\"", "'",
+};
+
 }  // namespace
 
 LinkReading ReadSetupLink(std::string_view text) {
@@ -91,6 +104,34 @@ LinkReading ReadSetupLink(std::string_view text) {
   }
   to(0);
   return reading;
+}
+
+std::string TidyPastedLink(std::string_view text) {
+  const std::size_t hash = text.find('#');
+  const std::size_t from = hash == std::string_view::npos ? 0 : hash + 1;
+  std::string tidy(text.substr(0, from));
+  for (std::size_t at = from; at < text.size(); ++at) {
+    const int high = at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
+    const int low = high < 0 ? -1 : HexDigit(text[at + 2]);
+    if (text[at] == '%' && low >= 0) {
+      tidy += static_cast<char>(16 * high + low);
+      at += 2;
+    } else {
+      tidy += text[at];
+    }
+  }
+  const auto trailing = [&] {
+    return std::find_if(kTrailing.begin(), kTrailing.end(),
+                        [&](std::string_view end) { return tidy.ends_with(end); });
+  };
+  for (auto end = trailing(); end != kTrailing.end(); end = trailing()) {
+    tidy.resize(tidy.size() - end->size());
+  }
+  return tidy;
+}
+
+LinkReading ReadPastedLink(std::string_view text) {
+  return ReadSetupLink(TidyPastedLink(text));
 }
 
 std::string SetupCode(const DuelSetup& setup) {

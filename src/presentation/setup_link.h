@@ -53,6 +53,17 @@ struct LinkReading {
 /// Reads a setup from a link, a fragment ("#v1/...") or a code ("v1/...").
 LinkReading ReadSetupLink(std::string_view text);
 
+/// A link as people paste it, made ready for ReadSetupLink. First percent-encoding is undone, once,
+/// after the first "#" (in the whole text where there is none); a "%" without two hexadecimal
+/// digits after it stays as it is. Then a trailing run of blanks, tabs, line ends, no-break spaces
+/// and . , ; : ! ? ) » " ' is dropped, as a sentence in a chat leaves it after a link. The text
+/// is UTF-8.
+std::string TidyPastedLink(std::string_view text);
+
+/// ReadSetupLink of TidyPastedLink(text), for a link or a code that a person brings; a fault's
+/// offset counts in the tidied text.
+LinkReading ReadPastedLink(std::string_view text);
+
 /// The code of a setup, "v1/..." without a "#"; ReadSetupLink reads it back to the same setup.
 std::string SetupCode(const DuelSetup& setup);
 

@@ -170,6 +170,58 @@ TEST(SetupLink, SaysWhatIsWrongAndWhere) {
   }
 }
 
+// A link as a chat or a mail leaves it: encoded, or at the end of a sentence.
+TEST(SetupLink, TidiesAPastedLink) {
+  const std::string worked(kWorkedRun);
+  const std::string encoded = "v1%2F20%2c15" + worked.substr(8);
+  const struct {
+    std::string text;
+    std::string tidy;
+  } cases[] = {
+      {worked + ".", worked},
+      {worked + "\xC2\xBB.", worked},
+      {"\xC2\xAB" + worked + "\xC2\xBB", "\xC2\xAB" + worked},
+      {worked + " \t\r\n\xC2\xA0", worked},
+      {worked + ".,;:!?)\"'", worked},
+      {"(" + worked + ")!", "(" + worked},
+      // Undone after the first "#" only, either case of digit; where there is none, throughout.
+      {"https://x.org/a%20b.html#" + encoded, "https://x.org/a%20b.html#" + worked},
+      {"https://x.org/#v1/1%23" + worked, "https://x.org/#v1/1#" + worked},
+      {encoded, worked},
+      {"%23" + encoded, "#" + worked},
+      // Encoded trailing characters go as well: a blank, "»", a no-break space.
+      {worked + "%20%C2%BB%c2%a0%2E", worked},
+      // Once: what decoding makes is not decoded again.
+      {worked + "%2541", worked + "%41"},
+      // A "%" without two hexadecimal digits stays.
+      {worked + "%", worked + "%"},
+      {worked + "%2", worked + "%2"},
+      {worked + "%zz", worked + "%zz"},
+      {worked + "%%41", worked + "%A"},
+      {"v1/%", "v1/%"},
+      // Only a trailing run goes, and only of those characters: "л" ends in the byte of "»".
+      {"v1/3.5.", "v1/3.5"},
+      {worked + "\xD0\xBB", worked + "\xD0\xBB"},
+      {worked + "\xC2", worked + "\xC2"},
+      {worked + ".x", worked + ".x"},
+      {"", ""},
+      {" .", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TidyPastedLink(c.text), c.tidy);
+  }
+  for (const std::string& text : {worked + ".", encoded + "%2E", "#" + worked + "\xC2\xA0\n"}) {
+    SCOPED_TRACE(text);
+    const LinkReading reading = ReadPastedLink(text);
+    ASSERT_EQ(reading.fault, LinkFault::kNone);
+    EXPECT_TRUE(Same(reading.setup, kExampleSetup));
+  }
+  // The strict reader refuses them still.
+  EXPECT_EQ(ReadSetupLink(worked + ".").fault, LinkFault::kUnexpected);
+  EXPECT_EQ(ReadSetupLink(encoded).fault, LinkFault::kNoVersion);
+}
+
 TEST(SetupLink, LimitsOfEachRange) {
   const struct {
     Side side;

@@ -114,11 +114,12 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_options() {
   return web::Reply(std::move(reply));
 }
 
-/// Reads the input as a link, a fragment or a code (presentation/page_json.h: WriteReading).
+/// Reads the input as a link, a fragment or a code, as a person pastes it
+/// (presentation/setup_link.h: ReadPastedLink; presentation/page_json.h: WriteReading).
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_read_link() {
   std::string reply;
   JsonWriter json(reply);
-  WriteReading(json, ReadSetupLink(web::Input()));
+  WriteReading(json, ReadPastedLink(web::Input()));
   return web::Reply(std::move(reply));
 }
 
