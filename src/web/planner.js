@@ -3,7 +3,8 @@
 // the module, as JSON: the catalogue for the form, a setup's result with the words for it, the
 // result each item would give in its place, a link's reading, the dialogue's answers for a setup
 // and the setup of a dialogue. The page only lays them out. The whole setup also lives in the
-// address's fragment, "#" and the setup's code, so that the address opens it again.
+// address's fragment, "#" and the setup's code, so that the address opens it again, and each
+// entry of the browser's history holds the setup it shows, so that Back undoes a step.
 //
 // It talks to the console through events on the document: "duelcalc-ready" brings the module's
 // door, "duelcalc-result" the lines of the console's duel at its result (null before it),
@@ -18,8 +19,11 @@
   const linkFault = $('link-fault');
   const exampleNote = $('example-note');
   const breakdown = $('breakdown');
+  const copyButton = $('copy');
   const copied = $('copied');
+  const copyText = $('copy-text');
   const codeField = $('code');
+  const codeFault = $('code-fault');
   const toConsole = $('to-console');
   const toPlanner = $('to-planner');
   const onFile = location.protocol === 'file:';
@@ -49,6 +53,7 @@
   };
 
   let ask = null;        // the module's door, once it has loaded
+  let ready = false;     // and the form built and filled from it: before, no control works
   let catalogue = null;  // {fields, sources, example}, from the module
   let shown = null;      // the last valid setup, as the module writes one: {code, user, enemy}
   const controls = [[], []];   // each side's fields, in the order of the catalogue's
@@ -113,7 +118,7 @@
         fault.id = `${id}-fault`;
         control.setAttribute('aria-describedby', fault.id);
         faults[side][f] = fault;
-        control.addEventListener('input', changed);
+        control.addEventListener('input', () => changed('edit'));
         box.append(label, control, fault);
         (field.menu ? fieldset : values).append(box);
         controls[side][f] = control;
@@ -236,16 +241,62 @@
     });
   }
 
-  function showFragment() {
-    if (shown && !views.planner.hidden) history.replaceState(null, '', `#${shown.code}`);
+  // --- The browser's history and the page's memory. ---
+  //
+  // Each entry of the history holds the setup it shows, {code}, and in the planner the address
+  // is "#" and that code. How update() puts a setup it shows there, and into the memory, depends
+  // on what brought it:
+  //   'edit'      a single field: in place of the current entry, just after it is shown;
+  //   'step'      a change of the setup as a whole, as a button makes it: an entry of its own,
+  //               unless it changes nothing;
+  //   'reset'     a step that forgets the remembered setup;
+  //   'link'      a link from the address, in the entry the browser made for it;
+  //   'restore'   Back or Forward: the entry holds it already;
+  //   'fallback'  what a broken link shows instead: the address and the memory stay as they were;
+  //   'start'     the remembered setup or the example, at the start.
+  // The memory follows the player's own changes: all but the last two.
+  let edited = null;   // an edit's code, not yet in the history
+  let stepDue = false;  // a step left a field invalid, as a swap can: the next valid setup is one
+
+  // The address for a setup: "#" and its code in the planner, none in the console.
+  const address = (code) => (views.planner.hidden ? location.pathname + location.search : `#${code}`);
+
+  function keep(how) {
+    if (how === 'edit' && stepDue) how = 'step';
+    stepDue = false;
+    if (how === 'edit') {
+      if (edited === null) setTimeout(keepEdit);
+      edited = shown.code;
+      return;
+    }
+    keepEdit();  // an edit before the step keeps its own entry
+    const {code} = shown;
+    if ((how === 'step' || how === 'reset') && code !== history.state?.code) {
+      history.pushState({code}, '', address(code));
+    } else if (how !== 'restore' && how !== 'fallback') {
+      history.replaceState({code}, '', address(code));
+    }
+    if (how === 'reset') remembered.set('setup', null);
+    if (how === 'step' || how === 'link' || how === 'restore') remembered.set('setup', code);
   }
 
-  function update() {
+  function keepEdit() {
+    if (edited === null) return;
+    history.replaceState({code: edited}, '', address(edited));
+    remembered.set('setup', edited);
+    edited = null;
+  }
+
+  // Scores the form's setup and shows it, or what is wrong with it; `how` says what brought the
+  // change (see keep), a step where nothing says otherwise.
+  function update(how = 'step') {
     const setup = formSetup();
     const result = setup && ask('evaluate', numbersOf(setup));
-    // The console plays only a setup that the form shows.
+    // The console plays, and the link copies, only a setup that the form shows.
     toConsole.disabled = !result;
+    copyButton.disabled = !result;
     if (!result) {
+      stepDue ||= how === 'step';
       probability.textContent = '—';
       resultNote.textContent = 'Исправьте отмеченные поля: пока они неверны, результата нет.';
       showOptions(null);
@@ -260,21 +311,27 @@
     showBreakdown(result, setup);
     breakdown.hidden = false;
     exampleNote.hidden = result.code !== catalogue.example.code;
-    // The address and the memory follow once the change is on the screen.
-    if (!keeping) {
-      keeping = setTimeout(() => {
-        keeping = 0;
-        showFragment();
-        remembered.set('setup', shown.code);
-      });
-    }
+    keep(how);
   }
-  let keeping = 0;
 
-  function changed() {
+  // The messages of the last change go with the next.
+  function quiet() {
     linkFault.hidden = true;
-    copied.textContent = '';
-    update();
+    put(codeFault, '');
+    put(copied, '');
+    copyText.hidden = true;
+  }
+
+  // A change by the player.
+  function changed(how = 'step') {
+    quiet();
+    update(how);
+  }
+
+  // Puts a whole setup on the form, as one step of the history.
+  function putOn(setup) {
+    putSetup(setup);
+    changed('step');
   }
 
   function faultText(read, what) {
@@ -283,14 +340,44 @@
     return `${what}: ${read.fault}${where}.`;
   }
 
-  // Opens a link's or a code's setup; one that is no setup leaves a message, and `otherwise`.
-  function open(text, what, otherwise) {
-    const read = readLink(text);
-    linkFault.hidden = read.fault === null;
-    if (read.fault !== null) linkFault.textContent = faultText(read, what);
-    putSetup(read.setup ?? otherwise);
-    update();
-    return read.fault === null;
+  // Opens the address's link, at the start or when the open page is sent to another. A broken
+  // one says so at the top, in view, and what it shows instead: the remembered setup, else the
+  // example.
+  function openAddress() {
+    const read = readLink(location.hash);
+    if (read.fault === null) {
+      linkFault.hidden = true;
+      putSetup(read.setup);
+      update('link');
+      return;
+    }
+    const last = remembered.get('setup');
+    const kept = last && readLink(last);
+    const lastShown = kept && kept.fault === null;
+    linkFault.textContent = `${faultText(read, 'Ссылка не открылась')} ` +
+        (lastShown ? 'Открыт ваш последний поединок.' : 'Открыт пример.');
+    linkFault.hidden = false;
+    putSetup(lastShown ? kept.setup : catalogue.example);
+    update('fallback');
+    history.replaceState({code: shown.code, fault: linkFault.textContent}, '');
+    scrollTo(0, 0);
+  }
+
+  // Back or Forward: the entry's setup again, and its link's message if it had one. An entry
+  // without a setup is a link just followed in the open page.
+  function restore(state) {
+    edited = null;  // the history has moved on from the entry it was for
+    quiet();
+    const read = state?.code ? readLink(state.code) : null;
+    if (!read || read.fault !== null) {
+      openAddress();
+    } else {
+      if (state.fault) linkFault.textContent = state.fault;
+      linkFault.hidden = !state.fault;
+      putSetup(read.setup);
+      update('restore');
+    }
+    show('planner');
   }
 
   // --- The views. ---
@@ -301,10 +388,11 @@
       switches[key].setAttribute('aria-pressed', String(key === name));
     }
     remembered.set('view', name);
-    if (name === 'planner') {
-      showFragment();
-    } else {
-      history.replaceState(null, '', location.pathname + location.search);
+    // The planner's address names its setup, the console's none; the entry stays the same.
+    if (name === 'console') {
+      history.replaceState(history.state, '', address());
+    } else if (shown && !location.hash) {
+      history.replaceState(history.state, '', address(shown.code));
     }
     document.dispatchEvent(new CustomEvent('duelcalc-view', {detail: {view: name}}));
   }
@@ -312,77 +400,85 @@
   switches.console.addEventListener('click', () => show('console'));
   switches.planner.addEventListener('click', () => show('planner'));
 
-  // What to start on: a link's setup, else the last view with the last setup; a first visit
-  // without a link opens on the console.
-  const linked = location.hash.length > 1;
-  if (linked || remembered.get('view') === 'planner') show('planner');
+  // What to start on, chosen before anything is drawn (both views start hidden): a link's setup,
+  // else the last view with the last setup; a first visit without a link opens on the console.
+  // The planner shows nothing (aria-busy) until its form is built and filled.
+  show(location.hash.length > 1 || remembered.get('view') === 'planner' ? 'planner' : 'console');
 
   document.addEventListener('duelcalc-ready', (event) => {
     ask = event.detail.ask;
     catalogue = ask('catalogue');
     buildForm();
     buildBreakdown();
-    if (linked) {
-      open(location.hash, 'Ссылка не открылась', catalogue.example) ||
-          (linkFault.textContent += ' Открыт пример.');
+    if (location.hash.length > 1) {
+      openAddress();
     } else {
       const last = remembered.get('setup');
       const read = last && readLink(last);
       putSetup(read && read.fault === null ? read.setup : catalogue.example);
-      update();
+      update('start');
     }
     offerConsoleDuel();
+    ready = true;
+    views.planner.removeAttribute('aria-busy');
     performance.mark('planner-ready');
   }, {once: true});
 
-  window.addEventListener('hashchange', () => {
-    const link = location.hash;
-    if (!ask || link.length <= 1) return;
-    open(link, 'Ссылка не открылась', catalogue.example) || (linkFault.textContent += ' Открыт пример.');
-    show('planner');
-  });
+  // Back and Forward, and a link followed or typed in the address of the open page.
+  window.addEventListener('popstate', (event) => ready && restore(event.state));
 
   $('swap').addEventListener('click', () => {
+    if (!ready) return;
     controls[0].forEach((control, f) => {
       [control.value, controls[1][f].value] = [controls[1][f].value, control.value];
     });
-    changed();
+    changed('step');
   });
 
   $('reset').addEventListener('click', () => {
+    if (!ready) return;
     putSetup(catalogue.example);
-    changed();
-    clearTimeout(keeping);
-    keeping = 0;
-    showFragment();
-    remembered.set('setup', null);
+    changed('reset');
   });
 
   // The console plays the setup's answers as typed lines, classes and types included.
   toConsole.addEventListener('click', () => {
-    if (!shown) return;
+    if (!ready || toConsole.disabled) return;
     const {lines} = ask('answers', numbersOf(shown));
     show('console');
     document.dispatchEvent(new CustomEvent('duelcalc-play', {detail: {lines}}));
   });
 
   // A page opened from a file has an address nobody else can open: there, the code alone.
-  const copyButton = $('copy');
   if (onFile) copyButton.textContent = 'Скопировать код';
   copyButton.addEventListener('click', async () => {
-    if (!shown) return;
+    if (!ready || copyButton.disabled) return;
     const text = onFile ? shown.code : `${location.href.split('#')[0]}#${shown.code}`;
+    copyText.hidden = true;
     try {
       await navigator.clipboard.writeText(text);
       copied.textContent = onFile ? `Код скопирован: ${text}` : 'Ссылка скопирована.';
     } catch {
-      copied.textContent = `Скопируйте сами: ${text}`;
+      // Where the browser refuses, the text in a field of its own, selected for copying.
+      copied.textContent = 'Скопируйте сами:';
+      copyText.value = text;
+      copyText.hidden = false;
+      copyText.select();
     }
   });
 
+  // A code or a link typed or pasted: its setup as a step; one that is no setup says why beside
+  // the field and leaves the form as it is.
   function openTyped() {
-    if (codeField.value.trim() === '') return;
-    if (open(codeField.value.trim(), 'Не открылось', shown ?? catalogue.example)) codeField.value = '';
+    const text = codeField.value.trim();
+    if (!ready || text === '') return;
+    const read = readLink(text);
+    if (read.fault !== null) {
+      codeFault.textContent = faultText(read, 'Не открылось');
+      return;
+    }
+    codeField.value = '';
+    putOn(read.setup);
   }
   $('open').addEventListener('click', openTyped);
   codeField.addEventListener('keydown', (event) => {
@@ -403,9 +499,8 @@
   });
   toPlanner.addEventListener('click', (event) => {
     event.preventDefault();
-    linkFault.hidden = true;
+    if (!consoleSetup) return;
     show('planner');
-    putSetup(consoleSetup);
-    update();
+    putOn(consoleSetup);
   });
 })();

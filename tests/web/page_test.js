@@ -424,7 +424,9 @@ await check('a touch screen: every control and link at least 44 px tall', async 
   };
   await expectTall('the console, loading');
   await page.click('#show-planner');
-  await expectTall('the planner, loading');
+  // Until the module has filled its form, the planner shows nothing to press: the banner's alone.
+  assert.deepEqual((await survey(page)).controls.map((c) => [c.what, c.height >= 44]),
+      [['show-console', true], ['show-planner', true], ['show-guide', true]], 'the planner, loading');
   await page.click('#show-console');
   await page.evaluate(() => window.loadModule());
   await shownDialogue(page);

@@ -12,7 +12,7 @@ import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { devices } from 'playwright-core';
-import { exitStatus, expectAccessible, expectOnPaper, launch, printed, report, watch } from './harness.js';
+import { exitStatus, expectAccessible, expectOnPaper, launch, printed, report, survey, watch } from './harness.js';
 
 const [pagePath, transcripts, shots] = process.argv.slice(2);
 const fileUrl = pathToFileURL(pagePath).href;
@@ -34,8 +34,10 @@ async function check(name, body, {fragment = '', device = {}, address = fileUrl,
     const url = requested.split('#')[0];
     return url === address || url.startsWith('data:');
   });
-  const open = async (at = fragment) => {
+  // `before` prepares the new page before it is opened.
+  const open = async (at = fragment, before = async () => {}) => {
     const page = await context.newPage();
+    await before(page);
     await page.goto(address + at);
     await page.waitForFunction(() => performance.getEntriesByName('planner-ready').length);
     return page;
@@ -255,6 +257,7 @@ await check('fields that hold no valid number', async (page) => {
     assert.equal(await page.$$eval('#planner option', (all) => all.filter((o) => o.text.includes('%')).length), 0);
     assert.ok(!(await visible(page, '#breakdown')));
     assert.ok(await page.isDisabled('#to-console'), 'the console plays only what the form shows');
+    assert.ok(await page.isDisabled('#copy'), 'and the link copies only that');
   }
   await expectAccessible(page, 'with an invalid field');
   // The limits themselves, a sign and blanks around the number are valid.
@@ -266,6 +269,7 @@ await check('fields that hold no valid number', async (page) => {
   await setField(page, 1, 3, '18');
   await setField(page, 0, 5, '0');
   assert.equal(await fragment(page), `#${kExample.replace('30,10,17', '30,0,17')}`);
+  assert.ok(!(await page.isDisabled('#copy')));
   assert.ok(!(await visible(page, '#example-note')));
   await expectAccessible(page, 'after a change');
 }, {fragment: `#${kExample}`});
@@ -283,7 +287,7 @@ await check('malformed links: one message and the default form', async (page, op
     [`#v1/${u}`, 'чисел меньше 15 (противник, СИЛА)'],
     [`#v1/${u}/${e.replace(/,11$/, '')}`, 'чисел меньше 15 (противник, СЕРЬГИ)'],
     [`#v1/${u},5/${e}`, 'чисел больше 15 (ваш боец, СЕРЬГИ)'],
-    [`#v1/${u}/${e},`, 'чисел больше 15 (противник, СЕРЬГИ)'],
+    [`#v1/${u}/${e},5`, 'чисел больше 15 (противник, СЕРЬГИ)'],
     [`#v1/${u}/${e}/`, 'лишний знак (противник, СЕРЬГИ)'],
     [`#v1/${u}/${e}x`, 'лишний знак (противник, СЕРЬГИ)'],
     [`#v1/${u.replace('20,', '20 ,')}/${e}`, 'лишний знак (ваш боец, СИЛА)'],
@@ -301,6 +305,9 @@ await check('malformed links: one message and the default form', async (page, op
     assert.ok(await visible(at, '#link-fault') && await visible(at, '#planner-view'), link);
     assert.equal(await formCode(at), kExample, link);
     assert.equal(await probability(at), '52%', link);
+    // With nothing remembered the example is shown, and nothing is remembered after it either.
+    assert.equal(await fragment(at), new URL(link, 'http://x').hash, 'the address stays the link\'s');
+    assert.equal(await at.evaluate(() => localStorage.getItem('duelcalc.setup')), null, link);
     await at.close();
   }
   // The same in a page that is open, and the message goes with the next change.
@@ -312,6 +319,227 @@ await check('malformed links: one message and the default form', async (page, op
   await setField(at, 0, 0, '21');
   assert.ok(!(await visible(at, '#link-fault')));
 });
+
+// Links as a chat or a mail leaves them: at the end of a sentence, or with their commas encoded.
+await check('a link as people paste it opens its setup, from the address and from the field', async (page, open) => {
+  const other = kExample.replace('v1/20,', 'v1/40,');
+  const encoded = other.replaceAll(',', '%2C');
+  const pasted = [`${other}.`, encoded, `${encoded}%2E`, `${other})\u00bb`, `${other}\u00a0`, `${other}!"'`,
+    other.replace('v1/', 'v1%2F')];
+  for (const link of pasted) {
+    const at = await open(`#${link}`);
+    assert.ok(!(await visible(at, '#link-fault')), link);
+    assert.equal(await formCode(at), other, link);
+    assert.equal(await fragment(at), `#${other}`, 'the address gets the setup\'s own code');
+    await at.close();
+  }
+  // The field, in turns with the example so that each one opens something new.
+  for (const link of pasted) {
+    for (const [text, setup] of [[`file:///x/duelcalc.html#${link} `, other], [`${kExample}.\n`, kExample]]) {
+      await page.fill('#code', text);
+      await page.click('#open');
+      assert.equal(await page.$eval('#code-fault', (e) => e.textContent), '', text);
+      assert.equal(await formCode(page), setup, text);
+    }
+  }
+}, {fragment: `#${kExample}`});
+
+// A broken link shows the remembered setup, says so at the top of the page, in view, and leaves
+// both the memory and the address as they were.
+for (const [name, device] of [
+  ['a phone on its side, 844×390', {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true}],
+  ['a phone, 390×844', devices['iPhone 13']], ['a desktop', {viewport: {width: 1280, height: 720}}]]) {
+  await check(`a broken link never misleads: ${name}`, async (page, open) => {
+    const mine = kExample.replace('v1/20,', 'v1/25,');
+    await setField(page, 0, 0, '25');
+    assert.equal(await fragment(page), `#${mine}`);
+    await page.close();
+    const expectInView = async (at, link) => {
+      const seen = await at.evaluate(() => {
+        const box = document.getElementById('link-fault').getBoundingClientRect();
+        return {scrolled: scrollY, inView: box.height > 0 && box.top >= 0 && box.bottom <= innerHeight};
+      });
+      assert.deepEqual(seen, {scrolled: 0, inView: true}, link);
+      assert.equal(await at.$eval('#link-fault', (e) => e.textContent.replace(/^.*\. /, '')),
+          'Открыт ваш последний поединок.', link);
+      assert.equal(await formCode(at), mine, link);
+      assert.equal(await fragment(at), link);
+      assert.equal(await at.evaluate(() => localStorage.getItem('duelcalc.setup')), mine);
+    };
+    const at = await open('#v1/20,15,x');
+    await expectInView(at, '#v1/20,15,x');
+    // The same in the open page, scrolled to its foot, and reloaded there.
+    await at.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    await at.evaluate(() => { location.hash = '#v1/1'; });
+    await at.waitForFunction(() => document.getElementById('link-fault').textContent.includes('меньше 15'));
+    await expectInView(at, '#v1/1');
+    await at.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    await at.reload();
+    await at.waitForFunction(() => performance.getEntriesByName('planner-ready').length);
+    await expectInView(at, '#v1/1');
+  }, {device, fragment: `#${kExample}`});
+}
+
+// While the module loads, slowed down as a phone is: no console and no empty form on the screen,
+// no layout shift worth the name, nothing to press, and no error, however the page is pressed.
+for (const rate of [1, 4, 20]) {
+  await check(`a link opened under ${rate}× CPU slowdown`, async (page, open) => {
+    const context = page.context();
+    await page.close();
+    const slowed = async (at) => {
+      const cdp = await at.context().newCDPSession(at);
+      await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+    };
+    // Each frame until a few after the form is ready: what it shows.
+    const watchFrames = () => {
+      const frames = [];
+      let after = 5;
+      const look = () => {
+        const shows = (id) => (document.getElementById(id)?.getClientRects().length ?? 0) > 0;
+        frames.push({console: shows('console-view'), form: shows('planner'),
+          result: document.getElementById('probability')?.textContent});
+        if (performance.getEntriesByName('planner-ready').length) after -= 1;
+        if (after > 0) requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+      let shift = 0;
+      new PerformanceObserver((list) => list.getEntries().forEach((e) => { shift += e.value; }))
+          .observe({type: 'layout-shift', buffered: true});
+      Object.defineProperty(window, 'loadingFrames', {value: () => ({frames, shift, done: after <= 0})});
+    };
+    const at = await open(`#${kExample}`, async (at) => {
+      await slowed(at);
+      await at.addInitScript(watchFrames);
+    });
+    await at.waitForFunction(() => window.loadingFrames().done);
+    const {frames, shift} = await at.evaluate(() => window.loadingFrames());
+    assert.deepEqual(frames.filter((f) => f.console || (f.form && f.result !== '52%')), [], 'frames');
+    assert.ok(frames.some((f) => f.form), 'the form shown');
+    assert.ok(shift < 0.1, `layout shift ${shift}`);
+    await at.close();
+
+    // Everything that shows pressed, again and again, until the form is ready; and the planner's
+    // buttons, though hidden, clicked by a script.
+    const pressed = await context.newPage();
+    await slowed(pressed);
+    await pressed.goto(`${fileUrl}#${kExample}`, {waitUntil: 'commit'});
+    const selectors = ['#show-planner', '#swap', '#reset', '#copy', '#to-console', '#open', '#code', '#show-console'];
+    const early = new Set();
+    for (let round = 0; ; ++round) {
+      const shown = await pressed.evaluate((selectors) => {
+        if (performance.getEntriesByName('planner-ready').length) return null;
+        document.querySelectorAll('#planner-view button').forEach((b) => b.click());
+        return selectors.map((selector) => {
+          const box = document.querySelector(selector)?.getBoundingClientRect();
+          return box?.width ? {selector, x: box.x + box.width / 2, y: box.y + box.height / 2} : null;
+        }).filter(Boolean);
+      }, selectors);
+      if (!shown) break;
+      for (const {selector, x, y} of shown) {
+        if (!selector.startsWith('#show')) early.add(selector);
+        await pressed.mouse.click(x, y);
+      }
+      await pressed.keyboard.press(round % 2 ? 'Tab' : 'Enter');
+    }
+    assert.deepEqual([...early], [], 'controls that showed before they worked');
+    await pressed.click('#show-planner');
+    await pressed.click('#reset');
+    assert.equal(await probability(pressed), '52%');
+    await pressed.click('#swap');
+    assert.equal(await probability(pressed), '35%');
+  });
+}
+
+// Each action on the setup as a whole is a step of the browser's history, and Back undoes it; an
+// edit of a field takes the place of its step, and so does nothing else.
+await check('Back undoes a swap, a reset and an opened code; an edit is no step of its own', async (page) => {
+  const entries = () => page.evaluate(() => history.length);
+  const memory = () => page.evaluate(() => localStorage.getItem('duelcalc.setup'));
+  const start = await entries();
+  const edited = kExample.replace('v1/20,', 'v1/21,');
+  const [u, e] = sides(edited);
+  const opened = kExample.replace('v1/20,', 'v1/40,');
+  await setField(page, 0, 0, '21');
+  await setField(page, 0, 0, '21');
+  assert.equal(await fragment(page), `#${edited}`);
+  assert.equal(await entries(), start, 'an edit takes the place of its step');
+  await page.click('#swap');
+  assert.equal(await fragment(page), `#${code(e, u)}`);
+  await page.fill('#code', opened);
+  await page.click('#open');
+  await page.click('#reset');
+  assert.equal(await memory(), null, 'a reset forgets');
+  assert.equal(await entries(), start + 3);
+  // What changes nothing adds nothing: the example reset again, or opened again.
+  await page.click('#reset');
+  await page.fill('#code', `#${kExample}`);
+  await page.click('#open');
+  assert.equal(await entries(), start + 3);
+  // The view switch is no step, and the planner comes back with the same setup.
+  await page.click('#show-console');
+  await page.click('#show-planner');
+  assert.equal(await entries(), start + 3);
+  assert.equal(await fragment(page), `#${kExample}`);
+  for (const [go, setup] of [['goBack', opened], ['goBack', code(e, u)], ['goBack', edited],
+    ['goForward', code(e, u)]]) {
+    await page[go]();
+    await page.waitForFunction((setup) => location.hash === `#${setup}`, setup);
+    assert.equal(await formCode(page), setup, go);
+    assert.equal(await fragment(page), `#${setup}`);
+    assert.equal(await memory(), setup, 'the memory follows');
+  }
+  assert.equal(await entries(), start + 3, 'Back and Forward add no step');
+  // A swap that leaves a field invalid is a step once the field is right again.
+  await setField(page, 0, 2, 'x');
+  await page.click('#swap');
+  await setField(page, 1, 2, '12');
+  assert.equal(await fragment(page), `#${code(u, e).replace(/^(v1\/[^/]*\/\d+,\d+),\d+/, '$1,12')}`);
+  assert.equal(await entries(), start + 2, 'a new step in place of those ahead');
+  await page.goBack();
+  await page.waitForFunction((setup) => location.hash === `#${setup}`, code(e, u));
+  assert.equal(await formCode(page), code(e, u));
+}, {fragment: `#${kExample}`});
+
+// Every message at 390 px: none widens the page. Where the browser refuses the clipboard, the link
+// stands in a field of its own that wraps, ready to be copied by hand.
+await check('at 390 px no message widens the page; the link to copy by hand wraps', async (page, open) => {
+  const wide = () => page.evaluate(() => document.documentElement.scrollWidth);
+  const shown = [];
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('copied').textContent);
+  shown.push([await page.textContent('#copied'), await wide()]);
+  for (const text of ['x', '99999999999999999999']) {
+    await setField(page, 0, 0, text);
+    shown.push([await page.textContent('#field-0-0-fault'), await wide()]);
+  }
+  await setField(page, 0, 0, '20');
+  await page.fill('#code', `v1/${'1'.repeat(400)}`);
+  await page.click('#open');
+  shown.push([await page.textContent('#code-fault'), await wide()]);
+  await page.evaluate(() => { location.hash = `#v1/${'2'.repeat(400)}`; });
+  await page.waitForFunction(() => !document.getElementById('link-fault').hidden);
+  shown.push([await page.textContent('#link-fault'), await wide()]);
+  await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('refused')); });
+  await page.click('#copy');
+  await page.waitForSelector('#copy-text', {state: 'visible'});
+  shown.push([await page.textContent('#copied'), await wide()]);
+  assert.deepEqual(shown.filter(([, width]) => width > 390), [], 'widened');
+  assert.ok(shown.every(([text]) => text), JSON.stringify(shown));
+  const field = await page.$eval('#copy-text', (e) => ({readOnly: e.readOnly, text: e.value,
+    selected: e.value.slice(e.selectionStart, e.selectionEnd), wraps: e.scrollWidth <= e.clientWidth,
+    tall: e.getBoundingClientRect().height >= 44}));
+  assert.deepEqual(field, {readOnly: true, text: kExample, selected: kExample, wraps: true, tall: true});
+  for (const colorScheme of ['dark', 'light']) {
+    await page.emulateMedia({colorScheme});
+    const {controls} = await survey(page, '#planner-view');
+    const [edge] = controls.filter((c) => c.what === 'copy-text').map((c) => c.edge);
+    assert.ok(edge >= 3, `${colorScheme}: ${edge}`);
+    await expectAccessible(page, `${colorScheme}, the link to copy by hand`);
+  }
+  await setField(page, 0, 0, '21');
+  assert.ok(!(await visible(page, '#copy-text')), 'it goes with the next change');
+}, {fragment: `#${kExample}`, device: {...devices['iPhone 13'], viewport: {width: 390, height: 844}},
+  permissions: ['clipboard-read', 'clipboard-write']});
 
 await check('swap twice is the identity; the form\'s text goes along', async (page) => {
   await setField(page, 0, 2, 'x');
@@ -396,16 +624,19 @@ await check('opened from a file: the code alone is copied, and a pasted one open
   await page.click('#open');
   assert.equal(await formCode(page), other);
   await page.fill('#code', 'v1/1');
+  await setField(page, 0, 1, 'x');
   await page.press('#code', 'Enter');
-  assert.equal(await page.$eval('#link-fault', (e) => e.textContent), 'Не открылось: чисел меньше 15 (ваш боец, ЛОВКОСТЬ).');
-  assert.equal(await formCode(page), other, 'a code that is no setup leaves the form as it is');
+  assert.equal(await page.$eval('#code-fault', (e) => e.textContent), 'Не открылось: чисел меньше 15 (ваш боец, ЛОВКОСТЬ).');
+  assert.ok(!(await visible(page, '#link-fault')));
+  assert.equal(await formCode(page), other.replace('v1/40,15,', 'v1/40,x,'),
+      'a code that is no setup leaves the form as it is, its text included');
 }, {fragment: `#${kExample}`, permissions: ['clipboard-read', 'clipboard-write']});
 
 // A code too large for the module's memory as it stands: the memory grows, and the code is read.
 await check('a code that grows the module\'s memory', async (page) => {
   await page.$eval('#code', (field, code) => { field.value = code; }, `${kExample},${'1'.repeat(24e6)}`);
   await page.click('#open');
-  assert.match(await page.$eval('#link-fault', (e) => e.textContent), /^Не открылось: /);
+  assert.match(await page.$eval('#code-fault', (e) => e.textContent), /^Не открылось: /);
   await page.$eval('#code', (field, code) => { field.value = `${'9'.repeat(24e6)}#${code}`; },
       kExample.replace('v1/20,', 'v1/40,'));
   await page.click('#open');
