@@ -484,6 +484,7 @@
   codeField.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') openTyped();
   });
+  codeField.addEventListener('input', () => put(codeFault, ''));
 
   // At the console's result, a link that opens the duel typed there in the planner.
   let consoleLines = null;  // the console's duel at its result

@@ -628,6 +628,10 @@ await check('opened from a file: the code alone is copied, and a pasted one open
   await page.press('#code', 'Enter');
   assert.equal(await page.$eval('#code-fault', (e) => e.textContent), 'Не открылось: чисел меньше 15 (ваш боец, ЛОВКОСТЬ).');
   assert.ok(!(await visible(page, '#link-fault')));
+  // Just below the field, beside its button's foot.
+  const below = await page.evaluate(() => document.getElementById('code-fault').getBoundingClientRect().top -
+      document.getElementById('code').getBoundingClientRect().bottom);
+  assert.ok(below >= 0 && below < 16, `${below} px below the field`);
   assert.equal(await formCode(page), other.replace('v1/40,15,', 'v1/40,x,'),
       'a code that is no setup leaves the form as it is, its text included');
 }, {fragment: `#${kExample}`, permissions: ['clipboard-read', 'clipboard-write']});
