@@ -120,14 +120,15 @@ std::string TidyPastedLink(std::string_view text) {
       tidy += text[at];
     }
   }
+  std::string_view kept = tidy;
   const auto trailing = [&] {
     return std::find_if(kTrailing.begin(), kTrailing.end(),
-                        [&](std::string_view end) { return tidy.ends_with(end); });
+                        [&](std::string_view end) { return kept.ends_with(end); });
   };
   for (auto end = trailing(); end != kTrailing.end(); end = trailing()) {
-    tidy.resize(tidy.size() - end->size());
+    kept.remove_suffix(end->size());
   }
-  return tidy;
+  return std::string(kept);
 }
 
 LinkReading ReadPastedLink(std::string_view text) {
