@@ -22,8 +22,6 @@ void Append(std::string& out, const Digits& digits, const char* end) {
 // with a few decimals, as most are, is written with the integer writer, and any other with the C
 // library's printf, which knows only the "C" locale.
 
-constexpr std::array<double, 5> kPowers = {1, 10, 100, 1000, 10000};
-
 /// Appends a decimal of `digits` with `decimals` of them after the point: 458 and 1 -> "45.8",
 /// 5 and 2 -> "0.05".
 void AppendDecimal(std::string& out, long long digits, int decimals) {
@@ -51,7 +49,7 @@ void AppendDecimal(std::string& out, long long digits, int decimals) {
 std::pair<int, long long> FewestDecimals(double number, int most) {
   if (!(std::abs(number) < 1e14)) return {-1, 0};
   for (int decimals = 0; decimals <= most; ++decimals) {
-    const double power = kPowers[static_cast<std::size_t>(decimals)];
+    const double power = kPowersOfTen[static_cast<std::size_t>(decimals)];
     const double digits = std::nearbyint(number * power);
     // A quotient of two exact numbers is rounded as reading the decimal rounds it.
     if (digits / power == number) return {decimals, static_cast<long long>(digits)};
@@ -93,8 +91,9 @@ void AppendFixed(std::string& out, double number, int places) {
       std::to_chars(first, first + digits.size(), number, std::chars_format::fixed, places);
   if (error == std::errc()) Append(out, digits, end);
 #else
-  // A number that a decimal of no more places reads back to is that decimal, padded.
-  const auto [decimals, scaled] = FewestDecimals(number, places);
+  // A number that a decimal of no more places reads back to is that decimal, padded; of up to 4
+  // places, as most are, so that the padded digits stay far inside a long long.
+  const auto [decimals, scaled] = places <= 4 ? FewestDecimals(number, places) : std::pair{-1, 0LL};
   if (decimals >= 0) {
     long long padded = scaled;
     for (int i = decimals; i < places; ++i) padded *= 10;

@@ -5,14 +5,30 @@
 #ifndef DUELCALC_PRESENTATION_NUMBER_TEXT_H_
 #define DUELCALC_PRESENTATION_NUMBER_TEXT_H_
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace duelcalc {
 
+/// The most decimals AppendFixed writes.
+inline constexpr int kMostPlaces = 12;
+
+/// 10 to the power of 0 to kMostPlaces, each exact.
+inline constexpr std::array<double, kMostPlaces + 1> kPowersOfTen = [] {
+  std::array<double, kMostPlaces + 1> powers{};
+  double power = 1;
+  for (double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 /// Appends the shortest text that reads back to the same double.
 void AppendShortest(std::string& out, double number);
 
-/// Appends the number rounded to `places` decimals, 0 to 4, a tie to the even digit.
+/// Appends the number rounded to `places` decimals, 0 to kMostPlaces, a tie to the even digit.
 void AppendFixed(std::string& out, double number, int places);
 
 }  // namespace duelcalc

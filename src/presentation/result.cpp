@@ -100,8 +100,7 @@ void Fill(std::string& out, Text pattern, Put put) {
 /// A number halfway between two of `places` decimals, moved the least step away from 0, so that
 /// it rounds away from 0; any other number as it is.
 double AwayFromTie(double number, int places) {
-  constexpr std::array<double, 5> kScales = {1, 10, 100, 1000, 10000};
-  const double scale = kScales[static_cast<std::size_t>(places)];
+  const double scale = kPowersOfTen[static_cast<std::size_t>(places)];
   const double scaled = number * scale;
   const bool exact = std::fma(number, scale, -scaled) == 0;
   if (!exact || std::abs(scaled - std::trunc(scaled)) != 0.5) return number;
@@ -127,14 +126,46 @@ void PutShortest(std::string& out, double number, const Wordings& words) {
   Put(out, words, [&](std::string& text) { AppendShortest(text, number); });
 }
 
+LimitWords LowerWords(const Band& band) {
+  return band.lower == 0 && band.lower_included ? kNoLimit : band.lower_included ? kHeld : kLeft;
+}
+
+LimitWords UpperWords(const Band& band) {
+  return !band.upper ? kNoLimit : band.upper_included ? kHeld : kLeft;
+}
+
 void PutBand(std::string& out, const Band& band, const Wordings& words) {
-  const LimitWords lower = band.lower == 0 && band.lower_included ? kNoLimit
-                           : band.lower_included                  ? kHeld
-                                                                  : kLeft;
-  const LimitWords upper = !band.upper ? kNoLimit : band.upper_included ? kHeld : kLeft;
+  const LimitWords lower = LowerWords(band);
+  const LimitWords upper = UpperWords(band);
   Fill(out, words.band[lower][upper], [&](char limit) {
     PutShortest(out, limit == 'L' ? band.lower : band.upper.value_or(0), words);
   });
+}
+
+/// The quotient to four decimals. Where those show it as a limit that its band's words name, and
+/// it lies off that limit, as a single-precision quotient mostly does, to the fewest decimals that
+/// no longer show it as the limit: "1,20000005", "0.69999999".
+void PutQuotient(std::string& out, const Mapping& mapping, const Wordings& words) {
+  const double quotient = mapping.Preps;
+  const Band& band = mapping.band;
+  std::array<double, 2> limits{};
+  std::size_t count = 0;
+  if (LowerWords(band) != kNoLimit && band.lower != quotient) limits[count++] = band.lower;
+  if (band.upper && *band.upper != quotient) limits[count++] = *band.upper;
+  std::string shown;
+  std::string limit;
+  for (int places = 4;; ++places) {
+    shown.clear();
+    PutFixed(shown, quotient, places, words);
+    bool on_limit = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      limit.clear();
+      PutFixed(limit, limits[i], places, words);
+      on_limit = on_limit || limit == shown;
+    }
+    if (!on_limit || places == kMostPlaces) break;
+  }
+  out += shown;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,7 +250,7 @@ void AppendVerdict(std::string& out, const Evaluation& evaluation, Wording wordi
         PutFixed(out, evaluation.Eres, 1, words);
         break;
       case 'Q':
-        PutFixed(out, mapping.Preps, 4, words);
+        PutQuotient(out, mapping, words);
         break;
       case 'B':
         PutBand(out, mapping.band, words);

@@ -81,6 +81,36 @@ TEST(AppendVerdict, TiesRoundAsEachFrontEndDid) {
   EXPECT_EQ(amounts, "+0,3 0.2");
 }
 
+// Where four decimals would show a quotient as a limit of its band that it is not, it gets the
+// fewest decimals that show on which side it lies; a quotient on the limit keeps four.
+TEST(AppendVerdict, AQuotientBesideALimit) {
+  struct Case {
+    double Yres, Eres;
+    Wording wording;
+    std::string verdict;
+  };
+  const Case cases[] = {
+      {33.6, 28, Wording::kPage,
+       "Отношение очков 33,6 / 28,0 = 1,20000005. Оно в полосе больше 1,2, до 1,4 включительно: "
+       "52%."},
+      {21, 30, Wording::kTerminal,
+       "ОТНОШЕНИЕ ОЧКОВ 21.0 / 30.0 = 0.69999999: НЕ МЕНЬШЕ 0.6 И МЕНЬШЕ 0.7, ЭТО 30%.\n"},
+      {10, 5, Wording::kPage,
+       "Отношение очков 10,0 / 5,0 = 2,0000. Оно в полосе больше 1,8, до 2 включительно: 58%."},
+      {12.0003, 10, Wording::kTerminal,
+       "ОТНОШЕНИЕ ОЧКОВ 12.0 / 10.0 = 1.20003: БОЛЬШЕ 1.2 И НЕ БОЛЬШЕ 1.4, ЭТО 52%.\n"},
+      {6.9996, 10, Wording::kPage,
+       "Отношение очков 7,0 / 10,0 = 0,69996. Оно в полосе от 0,6 включительно до 0,7: 30%."},
+      // The band from 0 names no lower limit.
+      {0.0003, 10, Wording::kPage,
+       "Отношение очков 0,0 / 10,0 = 0,0000. Оно в полосе меньше 0,4: 1%."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Yres << " / " << c.Eres);
+    EXPECT_EQ(Verdict(c.Yres, c.Eres, c.wording), c.verdict);
+  }
+}
+
 /// The breakdown's JSON, its code "CODE".
 std::string Json(const Evaluation& evaluation) {
   std::string json;

@@ -107,7 +107,7 @@ const table = [
     decision: /2,9914.*Своего процента у этой полосы нет/},
   // 1.2 itself, in single precision a little above: the next band.
   {name: 'a quotient of 1.2', code: 'v1/1,2,3,1,3,4,26,4,5,4,2,3,7,9,8/4,5,5,3,2,5,28,7,8,2,1,6,8,2,5',
-    percent: '52%', decision: /= 1,2000\. Оно в полосе больше 1,2, до 1,4/},
+    percent: '52%', decision: /= 1,20000005\. Оно в полосе больше 1,2, до 1,4/},
   {name: 'a quotient of 2, a limit that single precision holds',
     code: 'v1/1,4,0,5,2,5,18,20,2,1,4,8,5,9,10/4,0,2,0,1,4,5,4,9,5,4,5,4,3,5', percent: '58%',
     decision: /= 2,0000\. Оно в полосе больше 1,8, до 2 включительно/},
@@ -120,7 +120,7 @@ const table = [
     percent: '45%', decision: /^Отношение очков 29,0 \/ 32,0 = 0,9063\. Оно в полосе от 0,9 включительно до 1: 45%\.$/},
   {name: 'a quotient of 0.9, a little below in single precision',
     code: 'v1/1,3,0,4,1,4,25,7,12,3,4,5,1,10,2/4,4,1,5,0,1,5,10,6,1,4,5,6,4,6', percent: '40%',
-    decision: /= 0,9000\. Оно в полосе от 0,8 включительно до 0,9:/},
+    decision: /= 0,89999998\. Оно в полосе от 0,8 включительно до 0,9:/},
   // Knife 5 with the knife gloves; club 24 with the club helmet; the sword shield without a sword.
   {name: 'items that depend on their side\'s weapon class',
     code: code([20, 15, 12, 18, 30, 10, 5, 10, 12, 2, 4, 2, 8, 10, 11], [15, 15, 14, 18, 12, 8, 24, 9, 10, 7, 4, 10, 8, 10, 11]),
