@@ -8,6 +8,27 @@
 #include "presentation/number_text.h"
 
 namespace duelcalc {
+namespace {
+
+bool NeedsEscape(unsigned char byte) {
+  return byte == '"' || byte == '\\' || byte < 0x20;
+}
+
+/// Writes a byte's escape, at most six characters, and returns where it ends.
+char* Escape(unsigned char byte, char* next) {
+  if (byte >= 0x20) {
+    *next++ = '\\';
+    *next++ = static_cast<char>(byte);
+    return next;
+  }
+  static constexpr std::string_view kHex = "0123456789abcdef";
+  next = std::copy_n("\\u00", 4, next);
+  *next++ = kHex[byte >> 4];
+  *next++ = kHex[byte & 0xF];
+  return next;
+}
+
+}  // namespace
 
 void JsonWriter::Next() {
   if (after_value_) out_ += ',';
@@ -65,20 +86,30 @@ JsonWriter& JsonWriter::String(Text text) {
     char* next = buffer.data();
     for (const char c : text.substr(at, kSlice)) {
       const auto byte = static_cast<unsigned char>(c);
-      if (byte == '"' || byte == '\\') {
-        *next++ = '\\';
-        *next++ = c;
-      } else if (byte < 0x20) {
-        static constexpr std::string_view kHex = "0123456789abcdef";
-        next = std::copy_n("\\u00", 4, next);
-        *next++ = kHex[byte >> 4];
-        *next++ = kHex[byte & 0xF];
+      if (NeedsEscape(byte)) {
+        next = Escape(byte, next);
       } else {
         const windows1251::Utf8& utf8 = windows1251::kUtf8[byte];
         next = std::copy_n(utf8.bytes.data(), utf8.size, next);
       }
     }
     out_.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
+  }
+  out_ += '"';
+  return *this;
+}
+
+JsonWriter& JsonWriter::Utf8String(std::string_view utf8) {
+  Next();
+  out_ += '"';
+  std::array<char, 6> escaped;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (NeedsEscape(byte)) {
+      out_.append(escaped.data(), Escape(byte, escaped.data()));
+    } else {
+      out_ += c;
+    }
   }
   out_ += '"';
   return *this;

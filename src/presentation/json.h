@@ -29,6 +29,8 @@ class JsonWriter {
   JsonWriter& Number(double number);
   /// A Windows-1251 text, as a string in UTF-8.
   JsonWriter& String(Text text);
+  /// A text already in UTF-8, such as the page's words with characters that Windows-1251 lacks.
+  JsonWriter& Utf8String(std::string_view utf8);
   JsonWriter& Bool(bool value);
   JsonWriter& Null();
 

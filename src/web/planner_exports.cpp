@@ -1,6 +1,7 @@
 // What the page's planner asks of the core: a whole setup scored at once with the reason for its
-// result, the result each item would give in its place, a setup read from a link or from the
-// dialogue's answers, the dialogue's answers for a setup, and the catalogue for the form. Each
+// result, what each item would do in its place, the best set, the strongest answer and the
+// distances to the next bands, a setup read from a link or from the dialogue's answers, the
+// dialogue's answers for a setup, and the catalogue for the form. Each
 // call replies in JSON (web/exchange.h). A setup goes in as 30 numbers of 16 bits: the user's,
 // in the order of the catalogue's "fields", then the enemy's.
 #include <emscripten/emscripten.h>
@@ -18,6 +19,7 @@
 #include "dialogue/answers.h"
 #include "dialogue/duel.h"
 #include "duel/setup.h"
+#include "presentation/advice.h"
 #include "presentation/json.h"
 #include "presentation/page_json.h"
 #include "presentation/result.h"
@@ -83,34 +85,25 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_evaluate() {
   return web::Reply(std::move(reply));
 }
 
-/// The probability that each entry of each item field would give in the setup's place, all else
-/// unchanged, for each side:
-///
-///   {"user":[{"field":6,"options":[{"number":0,"probability":35},...]},...],"enemy":[...]}
-///
-/// null when the setup itself has no result.
+/// What each entry of each item field would do in the setup's place (presentation/advice.h:
+/// WriteOptionFigures).
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_options() {
   const std::optional<DuelSetup> setup = InputSetup();
-  if (!setup || !EvaluateSetup(*setup)) return ReplyNull();
+  if (!setup) return ReplyNull();
   std::string reply;
   JsonWriter json(reply);
-  json.Open();
-  for (Side side : kSides) {
-    json.Key(side == Side::kUser ? "user" : "enemy").OpenList();
-    for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
-      const SetupField& field = kSetupOrder[f];
-      json.Open().Key("field").Number(static_cast<double>(f)).Key("options").OpenList();
-      DuelSetup changed = *setup;
-      for (int n = field.lowest(); n <= field.highest(); ++n) {
-        field.In(changed[side]) = static_cast<std::int16_t>(n);
-        json.Open().Key("number").Number(n).Key("probability");
-        json.Number(EvaluateSetup(changed)->probability()).Close();
-      }
-      json.CloseList().Close();
-    }
-    json.CloseList();
-  }
-  json.Close();
+  WriteOptionFigures(json, *setup);
+  return web::Reply(std::move(reply));
+}
+
+/// The best set, the strongest answer and the distances to the next bands
+/// (presentation/advice.h: WritePlan).
+EMSCRIPTEN_KEEPALIVE const char* duelcalc_plan() {
+  const std::optional<DuelSetup> setup = InputSetup();
+  if (!setup) return ReplyNull();
+  std::string reply;
+  JsonWriter json(reply);
+  WritePlan(json, *setup);
   return web::Reply(std::move(reply));
 }
 
