@@ -1,10 +1,11 @@
 'use strict';
 // The planner: every answer of a duel in one form, and the result at once. All it shows comes from
-// the module, as JSON: the catalogue for the form, a setup's result with the words for it, the
-// result each item would give in its place, a link's reading, the dialogue's answers for a setup
-// and the setup of a dialogue. The page only lays them out. The whole setup also lives in the
-// address's fragment, "#" and the setup's code, so that the address opens it again, and each
-// entry of the browser's history holds the setup it shows, so that Back undoes a step.
+// the module, as JSON: the catalogue for the form, a setup's result with the words for it, what
+// each item would do in its place, the best set, the strongest answer and the distances to the
+// next bands, a link's reading, the dialogue's answers for a setup and the setup of a dialogue.
+// The page only lays them out. The whole setup also lives in the address's fragment, "#" and the
+// setup's code, so that the address opens it again, and each entry of the browser's history holds
+// the setup it shows, so that Back undoes a step.
 //
 // It talks to the console through events on the document: "duelcalc-ready" brings the module's
 // door, "duelcalc-result" the lines of the console's duel at its result (null before it),
@@ -15,6 +16,12 @@
   const views = {console: $('console-view'), planner: $('planner-view')};
   const switches = {console: $('show-console'), planner: $('show-planner')};
   const probability = $('probability');
+  const was = $('was');  // the result before the last edit, where that changed it
+  const bandDistance = $('band-distance');
+  const bestText = $('best-text');
+  const bestButton = $('best-set');
+  const answerText = $('answer-text');
+  const answerButton = $('strongest-answer');
   const resultNote = $('result-note');
   const linkFault = $('link-fault');
   const exampleNote = $('example-note');
@@ -59,6 +66,7 @@
   const controls = [[], []];   // each side's fields, in the order of the catalogue's
   const faults = [[], []];     // and what is wrong with each number
   const optionsOf = [[], []];  // for each side and item field, each entry's option, by number
+  const listsOf = [[], []];    // and its list
   const namesOf = [];          // for each item field, each entry's name, by number
 
   // --- The module's calls. A setup goes in as its numbers: the user's, then the enemy's. ---
@@ -111,6 +119,7 @@
             }
           }
           optionsOf[side][f] = options;
+          listsOf[side].push(control);
         }
         control.id = id;
         const fault = document.createElement('span');
@@ -217,28 +226,80 @@
     put(decision, result.verdict);
   }
 
-  // Each option ends with the probability it would give; on the user's lists the best are starred.
-  function showOptions(figures) {
-    if (!figures) {
-      for (const options of optionsOf.flat()) {
-        for (const entry of options ?? []) {
-          if (entry && entry.label.data !== entry.name) entry.label.data = entry.name;
-        }
-      }
-      return;
+  // Each option: the entry's name, then what picking it would do, and ★ on the user's best. The
+  // figures always show in full: where they and the name do not fit in the closed list, the name
+  // is shortened with "…". On paper every name is whole.
+  let figures = null;            // the module's figures for every option, null while none show
+  const room = [Infinity, Infinity];  // the width each side's lists show their text in
+  const printing = matchMedia('print');
+  const measure = document.createElement('canvas').getContext('2d');
+  const widths = new Map();      // the width of each text measured, in the lists' font
+  let measuredIn = '';
+  const width = (text) => {
+    let found = widths.get(text);
+    if (found === undefined) widths.set(text, found = measure.measureText(text).width);
+    return found;
+  };
+  function fitted(name, tail, space) {
+    if (printing.matches || space === Infinity || width(name) + width(tail) <= space) return name;
+    let [fits, over] = [0, name.length];  // the longest beginning of the name that fits, by halves
+    while (over - fits > 1) {
+      const middle = (fits + over) >> 1;
+      if (width(`${name.slice(0, middle).trimEnd()}…`) + width(tail) <= space) fits = middle; else over = middle;
     }
+    return `${name.slice(0, Math.max(fits, 1)).trimEnd()}…`;
+  }
+
+  function showOptions(shown) {
+    figures = shown;
     kSides.forEach((key, side) => {
-      for (const list of figures[key]) {
-        const options = optionsOf[side][list.field];
-        const all = list.options.map((o) => o.probability);
-        const best = side === 0 && Math.max(...all) !== Math.min(...all) ? Math.max(...all) : null;
-        for (const {number, probability: figure} of list.options) {
-          const entry = options[number];
-          const text = `${figure === best ? '★ ' : ''}${entry.name} — ${figure}%`;
+      // A pixel or two to spare: the font's drawing and the canvas's measure may differ a little.
+      const space = room[side] - 2;
+      optionsOf[side].forEach((options, f) => {
+        const list = shown?.[key].find((l) => l.field === f);
+        for (const [i, entry] of options.entries()) {
+          if (!entry) continue;
+          const option = list?.options[i - list.options[0].number];
+          const tail = option ? ` — ${option.figures}${option.star ? ' ★' : ''}` : '';
+          const text = option ? fitted(entry.name, tail, space) + tail : entry.name;
           if (entry.label.data !== text) entry.label.data = text;
         }
-      }
+      });
     });
+  }
+
+  // A side's lists all take the width of its fieldset.
+  const sized = new ResizeObserver(() => {
+    listsOf.forEach((lists, side) => {
+      const list = lists[0];
+      const style = getComputedStyle(list);
+      // The canvas takes no line height in its font.
+      const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      if (font !== measuredIn) widths.clear();
+      measure.font = measuredIn = font;
+      room[side] = list.clientWidth ? list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) : Infinity;
+    });
+    showOptions(figures);
+  });
+  printing.addEventListener('change', () => showOptions(figures));
+
+  // The best set and the strongest answer, each with the setup that puts it on, and the distances.
+  let plan = null;
+  function showPlan(shown) {
+    plan = shown;
+    put(bandDistance, shown ? shown.distance : '—');
+    put(bestText, shown ? shown.best.text : 'Лучший комплект: —');
+    put(answerText, shown ? shown.answer.text : 'Сильнейший ответ противника: —');
+    bestButton.disabled = !shown?.best.setup;
+    answerButton.disabled = !shown?.answer.setup;
+  }
+
+  // After an edit, the result it changed from, until the next edit.
+  let lastProbability = null;
+  function showChange(now) {
+    const before = lastProbability;
+    put(was, before !== null && now !== null && before !== now ? `${before}% → ` : '');
+    if (now !== null) lastProbability = now;
   }
 
   // --- The browser's history and the page's memory. ---
@@ -298,16 +359,21 @@
     if (!result) {
       stepDue ||= how === 'step';
       probability.textContent = '—';
+      showChange(null);
       resultNote.textContent = 'Исправьте отмеченные поля: пока они неверны, результата нет.';
       showOptions(null);
+      showPlan(null);
       breakdown.hidden = true;
       exampleNote.hidden = true;
       return;
     }
     shown = {code: result.code, ...setup};
     probability.textContent = `${result.probability}%`;
+    showChange(result.probability);
     resultNote.textContent = '';
-    showOptions(ask('options', numbersOf(setup)));
+    const numbers = numbersOf(setup);
+    showOptions(ask('options', numbers));
+    showPlan(ask('plan', numbers));
     showBreakdown(result, setup);
     breakdown.hidden = false;
     exampleNote.hidden = result.code !== catalogue.example.code;
@@ -333,6 +399,10 @@
     putSetup(setup);
     changed('step');
   }
+
+  // The best set on the user, the strongest answer on the enemy.
+  bestButton.addEventListener('click', () => ready && plan?.best.setup && putOn(plan.best.setup));
+  answerButton.addEventListener('click', () => ready && plan?.answer.setup && putOn(plan.answer.setup));
 
   function faultText(read, what) {
     const where = read.field === null ? '' :
@@ -401,15 +471,16 @@
   switches.planner.addEventListener('click', () => show('planner'));
 
   // What to start on, chosen before anything is drawn (both views start hidden): a link's setup,
-  // else the last view with the last setup; a first visit without a link opens on the console.
+  // else the last view with the last setup; a first visit without a link opens the form.
   // The planner shows nothing (aria-busy) until its form is built and filled.
-  show(location.hash.length > 1 || remembered.get('view') === 'planner' ? 'planner' : 'console');
+  show(location.hash.length > 1 || remembered.get('view') !== 'console' ? 'planner' : 'console');
 
   document.addEventListener('duelcalc-ready', (event) => {
     ask = event.detail.ask;
     catalogue = ask('catalogue');
     buildForm();
     buildBreakdown();
+    for (const lists of listsOf) sized.observe(lists[0]);
     if (location.hash.length > 1) {
       openAddress();
     } else {

@@ -58,6 +58,14 @@ async function check(name, body, {address = url, device = {}, on = browser, hold
   const context = await on.newContext(device);
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   if (hold !== undefined) await context.addInitScript(holdModule, hold);
+  // A first visit opens the form: these checks start, as one who used the console last, on it.
+  await context.addInitScript(() => {
+    try {
+      if (localStorage.getItem('duelcalc.view') === null) localStorage.setItem('duelcalc.view', 'console');
+    } catch {
+      // a frame without storage of its own
+    }
+  });
   // Nothing but the page itself may be loaded.
   const watched = watch(context, (requested) => requested === address || requested.startsWith('data:'));
   const page = await context.newPage();

@@ -180,7 +180,11 @@ await check('the page\'s scripts leave one global of their own, the module\'s lo
   assert.deepEqual(globals, ['createDuelcalc']);
 });
 
-await check('each option shows the result that picking it gives', async (page) => {
+// An option's text: the entry's name (shortened with "…" where it must be), then the probability
+// picking it gives and the change to its side's final score, and ★ on the user's best.
+const kOption = /^(.+) — (\d+)% (±0|[+−]\d+,\d)( ★)?$/;
+
+await check('each option shows what picking it gives: the result, and its side\'s change', async (page) => {
   // The weapon and armour lists start with their none entries, then their classes and types.
   const groups = await page.$eval('#field-0-6', (s) => [s.options[0].text.replace(/ — .*/, ''),
     ...Array.from(s.querySelectorAll('optgroup'), (g) => g.label)]);
@@ -188,37 +192,170 @@ await check('each option shows the result that picking it gives', async (page) =
   const armour = await page.$eval('#field-1-7', (s) => [s.options[0].text.replace(/ — .*/, ''),
     ...Array.from(s.querySelectorAll('optgroup'), (g) => `${g.label} ${g.children.length}`)]);
   assert.deepEqual(armour, ['БЕЗ БРОНИ', 'ЛЕГКАЯ БРОНЯ 12', 'ТЯЖЕЛАЯ БРОНЯ 8']);
-  assert.equal(await page.$eval('#field-1-11', (s) => s.options[s.options.length - 1].text), 'БЕЗ ПЕРЧАТОК — 52%');
+  const sword = (side) => page.$eval(`#field-${side}-6`, (s) => s.querySelector('option[value="17"]').text);
+  assert.equal(await sword(0), 'МЕЧ КРАСОТЫ — 52% ±0 ★');
+  assert.equal(await sword(1), 'МЕЧ КРАСОТЫ — 54% −8,5');
+  assert.equal(await page.$eval('#field-1-11', (s) => s.options[s.options.length - 1].text), 'БЕЗ ПЕРЧАТОК — 52% −3,0');
   const next = random(7);
   for (const setup of [kExample, randomSetup(next), randomSetup(next), randomSetup(next)]) {
     await page.evaluate((setup) => { location.hash = setup; }, setup);
     await page.waitForFunction((setup) => location.hash === `#${setup}` &&
         document.getElementById('field-0-0').value === setup.slice(3).split(',')[0], setup);
-    const wrong = await page.evaluate(() => {
+    const wrong = await page.evaluate((pattern) => {
+      const option = new RegExp(pattern);
+      // A side's final score as the breakdown shows it, in tenths.
+      const total = (side) => Math.round(10 * Number(document.querySelector(
+          `#breakdown table:nth-of-type(${side + 1}) tr:last-child td`).textContent.replace(',', '.')));
+      const shownChange = (tenths) => (tenths === 0 ? '±0' :
+        `${tenths > 0 ? '+' : '−'}${Math.floor(Math.abs(tenths) / 10)},${Math.abs(tenths) % 10}`);
       const wrong = [];
       for (const select of document.querySelectorAll('#planner select')) {
+        const side = Number(select.id.split('-')[1]);
         const kept = select.value;
-        const best = Math.max(...Array.from(select.options, (o) => Number(o.text.match(/ — (\d+)%$/)[1])));
-        for (const option of Array.from(select.options)) {
-          const [, figure] = option.text.match(/ — (\d+%)$/);
-          const starred = option.text.startsWith('★ ');
-          select.value = option.value;
+        const before = total(side);
+        const read = Array.from(select.options, (o) => {
+          const [, , percent, change, star] = o.text.match(option) ?? [];
+          return {option: o, percent, change, starred: Boolean(star),
+            tenths: change === '±0' ? 0 : Math.round(Number(change?.replace('−', '-').replace(',', '.')) * 10)};
+        });
+        // The user's best, and only those, are starred, where the options differ at all.
+        const best = Math.max(...read.map((r) => Number(r.percent)));
+        const bestChange = Math.max(...read.filter((r) => Number(r.percent) === best).map((r) => r.tenths));
+        const differ = new Set(read.map((r) => `${r.percent} ${r.change}`)).size > 1;
+        for (const {option: o, percent, change, starred, tenths} of read) {
+          if (!percent) {
+            wrong.push(`${select.id} "${o.text}"`);
+            continue;
+          }
+          select.value = o.value;
           select.dispatchEvent(new Event('input'));
           const shown = document.getElementById('probability').textContent;
-          if (shown !== figure) wrong.push(`${select.id} ${option.text}: ${shown}`);
-          // The user's best options, and only those, are starred, where the options differ.
-          const user = select.id.startsWith('field-0-');
-          const differ = new Set(Array.from(select.options, (o) => o.text.match(/\d+%$/)[0])).size > 1;
-          if (starred !== (user && differ && figure === `${best}%`)) wrong.push(`${select.id} ${option.text}: star`);
+          if (shown !== `${percent}%`) wrong.push(`${select.id} ${o.text}: ${shown}`);
+          const moved = shownChange(total(side) - before);
+          if (moved !== change) wrong.push(`${select.id} ${o.text}: the score moved ${moved}`);
+          const star = side === 0 && differ && Number(percent) === best && tenths === bestChange;
+          if (starred !== star) wrong.push(`${select.id} ${o.text}: star`);
         }
         select.value = kept;
         select.dispatchEvent(new Event('input'));
       }
       return wrong;
-    });
+    }, kOption.source);
     assert.deepEqual(wrong, [], setup);
   }
 }, {fragment: `#${kExample}`});
+
+// The setups of best_sets.in, each with the line that the native `duelcalc --batch --best` writes
+// for it (best_sets.expected, checked against the core's search by the native suite): its
+// probability, and the code of the setup with the best set on.
+const tableLines = (name) => readFileSync(new URL(name, import.meta.url), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#'));
+const bestSets = tableLines('best_sets.in').map((setup, i) => {
+  const [percent, best] = tableLines('best_sets.expected')[i].split(' ');
+  return {setup, percent, best};
+});
+
+await check('the best set: the one --batch --best finds, put on by its button', async (page, open) => {
+  await page.close();
+  assert.equal(bestSets.length, 12);
+  for (const {setup, percent, best} of bestSets) {
+    const at = await open(`#${setup}`);
+    const text = await at.textContent('#best-text');
+    if (best === setup) {
+      assert.equal(text, 'Лучший комплект уже надет', setup);
+      assert.ok(await at.isDisabled('#best-set'), setup);
+    } else {
+      assert.match(text, /^Лучший комплект: \d+% \(поменять (1 вещь|[2-4] вещи|[5-9] вещей)\)$/, setup);
+      assert.equal(text.match(/(\d+)%/)[1], percent, setup);
+      const before = await probability(at);
+      await at.click('#best-set');
+      assert.equal(await probability(at), `${percent}%`, setup);
+      assert.equal(await formCode(at), best, setup);
+      assert.equal(await fragment(at), `#${best}`, 'in the link at once');
+      assert.equal(await at.textContent('#was'), before === `${percent}%` ? '' : `${before} → `, setup);
+      assert.equal(await at.textContent('#best-text'), 'Лучший комплект уже надет');
+      assert.ok(await at.isDisabled('#best-set'));
+    }
+    await at.close();
+  }
+});
+
+await check('the worked run: its distances, the enemy\'s strongest answer, and an edit\'s change', async (page) => {
+  const texts = () => page.evaluate(() => ['band-distance', 'best-text', 'answer-text', 'was']
+      .map((id) => document.getElementById(id).textContent));
+  assert.deepEqual(await texts(), ['до 54%: ещё 6,1 очка; до 50%: при потере 2,2 очка',
+    'Лучший комплект: 56% (поменять 5 вещей)', 'Сильнейший ответ противника: 35% (поменять 7 вещей)', '']);
+  await page.click('#strongest-answer');
+  assert.equal(await probability(page), '35%');
+  assert.equal((await texts())[2], 'Сильнейший ответ противника уже надет');
+  assert.ok(await page.isDisabled('#strongest-answer'));
+  const [user, enemy] = sides(await fragment(page).then((f) => f.slice(1)));
+  assert.deepEqual(user, exampleUser, 'the answer is the enemy\'s');
+  assert.notDeepEqual(enemy, exampleEnemy);
+  // The result and its change are the most prominent text of the view.
+  assert.equal(await page.textContent('#change'), '52% → 35%');
+  const sizes = await page.evaluate(() => {
+    const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+    const others = Array.from(document.querySelectorAll('#planner-view *')).filter((e) => e.offsetParent !== null &&
+        !e.closest('#change') && Array.from(e.childNodes).some((n) => n.nodeType === 3 && n.textContent.trim()));
+    return {change: size(document.getElementById('probability')), was: size(document.getElementById('was')),
+      others: Math.max(...others.map(size))};
+  });
+  assert.ok(sizes.change === sizes.was && sizes.change > sizes.others, JSON.stringify(sizes));
+  // An edit that leaves the result as it is shows no change.
+  await setField(page, 0, 0, ' 20 ');
+  assert.equal(await page.textContent('#change'), '35%');
+  // While a field is invalid there is nothing to put on; the change then counts from the last result.
+  await setField(page, 0, 0, 'x');
+  assert.deepEqual(await texts(), ['—', 'Лучший комплект: —', 'Сильнейший ответ противника: —', '']);
+  assert.ok(await page.isDisabled('#best-set') && await page.isDisabled('#strongest-answer'));
+  await setField(page, 0, 0, '20');
+  assert.equal(await page.textContent('#change'), '35%');
+  await page.click('#reset');
+  assert.equal(await page.textContent('#change'), '35% → 52%');
+  await expectAccessible(page, 'with the best set and the answer');
+}, {fragment: `#${kExample}`});
+
+await check('at 360 px every option\'s text fits its list: the name first, the figures whole', async (page) => {
+  // On paper every name is whole; at 360 px, a name too long is its beginning and "…".
+  const texts = () => page.$$eval('#planner select', (lists) => lists.map((s) => Array.from(s.options, (o) => o.text)));
+  await page.emulateMedia({media: 'print'});
+  const whole = await texts();
+  await page.emulateMedia({media: null});
+  for (const setup of [kExample, ...bestSets.map((b) => b.best)]) {
+    await page.evaluate((setup) => { location.hash = setup; }, setup);
+    await page.waitForFunction((setup) => location.hash === `#${setup}`, setup);
+    await page.waitForFunction(() => document.getElementById('probability').textContent !== '—');
+    const names = (await texts()).map((list) => list.map((t) => t.match(kOption)?.[1]));
+    const wide = whole.map((list) => list.map((t) => t.match(kOption)[1]));
+    const cut = await page.evaluate(() => {
+      const probe = document.createElement('span');
+      probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre';
+      document.body.append(probe);
+      const cut = [];
+      let count = 0;
+      for (const list of document.querySelectorAll('#planner select')) {
+        const style = getComputedStyle(list);
+        probe.style.font = style.font;
+        const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        for (const option of list.options) {
+          probe.textContent = option.text;
+          count += 1;
+          if (probe.getBoundingClientRect().width > room) cut.push(`${list.id} ${option.text}`);
+        }
+      }
+      probe.remove();
+      return {cut, count, width: document.documentElement.scrollWidth};
+    });
+    assert.deepEqual(cut, {cut: [], count: 250, width: 360}, setup);
+    const misnamed = names.flatMap((list, l) => list.filter((name, o) => !(name === wide[l][o] ||
+        (name?.endsWith('…') && wide[l][o].startsWith(name.slice(0, -1))))));
+    assert.deepEqual(misnamed, [], setup);
+  }
+  // Some are shortened at this width, and none on paper.
+  assert.ok((await texts()).flat().some((t) => t.includes('…')));
+  assert.ok(!whole.flat().some((t) => t.includes('…')));
+}, {fragment: `#${kExample}`, device: {viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true}});
 
 await check('the breakdown of the worked run', async (page) => {
   const user = await breakdownRows(page, 0);
@@ -564,7 +701,13 @@ await check('to the console: the classic transcript of the same duel', async (pa
 }, {fragment: `#${kExample}`});
 
 await check('from the console: the duel typed there opens in the planner', async (page) => {
-  assert.ok(await visible(page, '#console-view'), 'a first visit without a link opens on the console');
+  assert.ok(await visible(page, '#planner-view') && !(await visible(page, '#console-view')),
+      'a first visit without a link opens the form');
+  assert.deepEqual(await page.$eval('#show-planner', (b) => [b.textContent, b.getAttribute('aria-pressed')]),
+      ['Калькулятор', 'true']);
+  assert.equal(await page.$eval('#planner-view', (e) => e.getAttribute('aria-label')), 'Калькулятор');
+  assert.equal(await page.textContent('#show-console'), 'Консоль');
+  await page.click('#show-console');
   assert.ok(!(await visible(page, '#to-planner')));
   // A pass rejected and answered again: the planner gets the answers of the accepted one.
   await page.focus('#line');
@@ -573,6 +716,7 @@ await check('from the console: the duel typed there opens in the planner', async
     await page.keyboard.press('Enter');
   }
   assert.equal(await page.$eval('#to-planner', (a) => a.getAttribute('href')), `#${kExample}`);
+  assert.equal(await page.textContent('#to-planner'), 'Открыть этот поединок в калькуляторе');
   assert.ok(await page.$eval('#to-planner', (a) => a.getBoundingClientRect().height >= 44));
   await expectAccessible(page, 'the console\'s link to the planner', '#to-planner');
   await page.screenshot({path: join(shots, 'console-to-planner.png')});
