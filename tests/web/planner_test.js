@@ -5,7 +5,8 @@
 //
 //   CHROMIUM=<browser> node planner_test.js <duelcalc.html> <tests/transcripts> <screenshot dir>
 //
-// Leaves planner-desktop.png and planner-phone.png in the screenshot folder.
+// Leaves planner-desktop.png, planner-phone.png and planner-landscape.png in the screenshot folder:
+// the worked run from the top of the page to its last list, with the scroll bars shown.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -28,8 +29,8 @@ const browser = await launch();
 
 // A test in a fresh browser context (its own localStorage), on a page opened at `fragment`.
 async function check(name, body, {fragment = '', device = {}, address = fileUrl,
-  permissions = []} = {}) {
-  const context = await browser.newContext({...device, permissions});
+  permissions = [], on = browser} = {}) {
+  const context = await on.newContext({...device, permissions});
   const watched = watch(context, (requested) => {
     const url = requested.split('#')[0];
     return url === address || url.startsWith('data:');
@@ -372,8 +373,6 @@ await check('the breakdown of the worked run', async (page) => {
   assert.match(await page.$eval('#why', (e) => e.textContent), /Вероятность меняется ступенями/);
   assert.equal(await page.$eval('#result', (e) => e.getAttribute('aria-live')), 'polite');
   assert.ok(await visible(page, '#example-note'), 'the example is marked as one');
-  await page.setViewportSize({width: 1000, height: 900});
-  await page.screenshot({path: join(shots, 'planner-desktop.png'), fullPage: true});
 }, {fragment: `#${kExample}`});
 
 await check('fields that hold no valid number', async (page) => {
@@ -811,7 +810,6 @@ await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px
   assert.ok(sizes.page <= sizes.viewport, JSON.stringify(sizes));
   assert.deepEqual([sizes.small, sizes.low, sizes.unlabelled], [[], [], []]);
   assert.ok(sizes.switchBottom < sizes.height);
-  await page.screenshot({path: join(shots, 'planner-phone.png')});
   await page.setViewportSize({width: 390, height: 844});
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
   await expectAccessible(page, 'on a phone');
@@ -858,6 +856,21 @@ await check('printed: one A4 page with the result, both fighters and the breakdo
   }
 }, {fragment: `#${kExample}`});
 
+// The worked run on a desktop, a phone and a phone turned sideways: the result, the distances, the
+// best set and the strongest answer, and every closed list with its figures.
+const withScrollbars = await launch({ignoreDefaultArgs: ['--hide-scrollbars']});
+for (const [name, device] of [['desktop', {viewport: {width: 1280, height: 800}}],
+  // A phone's pixels at one a CSS pixel, for a picture of a sensible weight.
+  ['phone', {...devices['Pixel 7'], viewport: {width: 390, height: 844}, deviceScaleFactor: 1}],
+  ['landscape', {...devices['Pixel 7 landscape'], viewport: {width: 844, height: 390}, deviceScaleFactor: 1}]]) {
+  await check(`a screenshot: ${name}`, async (page) => {
+    const bottom = await page.$eval('#planner', (form) => form.getBoundingClientRect().bottom + scrollY);
+    const {width} = page.viewportSize();
+    await page.screenshot({path: join(shots, `planner-${name}.png`), fullPage: true,
+      clip: {x: 0, y: 0, width, height: Math.ceil(bottom) + 8}});
+  }, {fragment: `#${kExample}`, device, on: withScrollbars});
+}
+
 // From a web server the button copies the whole link.
 const server = createServer((request, response) => {
   response.writeHead(200, {'Content-Type': 'text/html'}).end(readFileSync(pagePath));
@@ -871,5 +884,6 @@ await check('from a web server: the link is copied', async (page) => {
 }, {address: served, fragment: `#${kExample}`, permissions: ['clipboard-read', 'clipboard-write']});
 server.close();
 
+await withScrollbars.close();
 await browser.close();
 process.exit(exitStatus());
