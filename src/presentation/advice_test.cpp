@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "duel/plan.h"
-#include "presentation/result.h"
 #include "presentation/setup_link.h"
 #include "setup_runs.h"
 
@@ -171,29 +169,6 @@ TEST(WriteOptionFigures, WorkedRun) {
     EXPECT_TRUE(enemy.starred.empty()) << "a star on the enemy's list " << field;
   }
   EXPECT_EQ(ListOf(json, Side::kEnemy, 6).figures.at(17), "54% −8,5");
-}
-
-// The page's test checks its best set against a table of setups and of what `--batch --best`
-// writes for them, its probability and the code of the setup with the best set on: the table is
-// the search's.
-TEST(FindBestSet, ThePageTestsTable) {
-  std::ifstream setups(DUELCALC_TEST_DATA "/../web/best_sets.in");
-  std::ifstream expected(DUELCALC_TEST_DATA "/../web/best_sets.expected");
-  int lines = 0;
-  for (std::string line; std::getline(setups, line);) {
-    if (line.starts_with('#')) continue;
-    DuelSetup setup = Read(line);
-    const PlannedSet best = *FindBestSet(setup);
-    setup.Y.equipment = best.equipment;
-    std::string written;
-    AppendProbability(written, best.evaluation);
-    written += ' ' + SetupCode(setup);
-    std::string want;
-    EXPECT_TRUE(std::getline(expected, want));
-    EXPECT_EQ(written, want) << line;
-    ++lines;
-  }
-  EXPECT_EQ(lines, 12);
 }
 
 }  // namespace

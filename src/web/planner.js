@@ -232,6 +232,15 @@
   let figures = null;            // the module's figures for every option, null while none show
   const room = [Infinity, Infinity];  // the width each side's lists show their text in
   const printing = matchMedia('print');
+  // Printing says so before the paper's layout, where the print media may not match yet.
+  let onPaper = false;
+  const paper = (printed) => {
+    onPaper = printed;
+    showOptions(figures);
+  };
+  addEventListener('beforeprint', () => paper(true));
+  addEventListener('afterprint', () => paper(false));
+  printing.addEventListener('change', () => showOptions(figures));
   const measure = document.createElement('canvas').getContext('2d');
   const widths = new Map();      // the width of each text measured, in the lists' font
   let measuredIn = '';
@@ -241,7 +250,7 @@
     return found;
   };
   function fitted(name, tail, space) {
-    if (printing.matches || space === Infinity || width(name) + width(tail) <= space) return name;
+    if (onPaper || printing.matches || space === Infinity || width(name) + width(tail) <= space) return name;
     let [fits, over] = [0, name.length];  // the longest beginning of the name that fits, by halves
     while (over - fits > 1) {
       const middle = (fits + over) >> 1;
@@ -281,7 +290,6 @@
     });
     showOptions(figures);
   });
-  printing.addEventListener('change', () => showOptions(figures));
 
   // The best set and the strongest answer, each with the setup that puts it on, and the distances.
   let plan = null;

@@ -247,8 +247,8 @@ await check('each option shows what picking it gives: the result, and its side\'
 }, {fragment: `#${kExample}`});
 
 // The setups of best_sets.in, each with the line that the native `duelcalc --batch --best` writes
-// for it (best_sets.expected, checked against the core's search by the native suite): its
-// probability, and the code of the setup with the best set on.
+// for it: its probability, and the code of the setup with the best set on (best_sets.expected,
+// which the native suite's page_best_sets checks against the program).
 const tableLines = (name) => readFileSync(new URL(name, import.meta.url), 'utf8').split('\n')
     .filter((line) => line && !line.startsWith('#'));
 const bestSets = tableLines('best_sets.in').map((setup, i) => {
@@ -320,9 +320,13 @@ await check('the worked run: its distances, the enemy\'s strongest answer, and a
 await check('at 360 px every option\'s text fits its list: the name first, the figures whole', async (page) => {
   // On paper every name is whole; at 360 px, a name too long is its beginning and "…".
   const texts = () => page.$$eval('#planner select', (lists) => lists.map((s) => Array.from(s.options, (o) => o.text)));
+  const shortened = (yes) => page.waitForFunction((yes) => yes === Array.from(
+      document.querySelectorAll('#planner option')).some((o) => o.text.includes('…')), yes);
   await page.emulateMedia({media: 'print'});
+  await shortened(false);
   const whole = await texts();
   await page.emulateMedia({media: null});
+  await shortened(true);
   for (const setup of [kExample, ...bestSets.map((b) => b.best)]) {
     await page.evaluate((setup) => { location.hash = setup; }, setup);
     await page.waitForFunction((setup) => location.hash === `#${setup}`, setup);
@@ -353,9 +357,6 @@ await check('at 360 px every option\'s text fits its list: the name first, the f
         (name?.endsWith('…') && wide[l][o].startsWith(name.slice(0, -1))))));
     assert.deepEqual(misnamed, [], setup);
   }
-  // Some are shortened at this width, and none on paper.
-  assert.ok((await texts()).flat().some((t) => t.includes('…')));
-  assert.ok(!whole.flat().some((t) => t.includes('…')));
 }, {fragment: `#${kExample}`, device: {viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true}});
 
 await check('the breakdown of the worked run', async (page) => {
