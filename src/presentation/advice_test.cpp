@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,14 +136,16 @@ Entries ListOf(const std::string& json, Side side, std::size_t field) {
   std::size_t from = side == Side::kUser ? 0 : json.find("\"enemy\":");
   from = json.find("{\"field\":" + std::to_string(field) + ",", from);
   const std::string list = json.substr(from, json.find("]}", from) - from);
-  static const std::regex kEntry(
-      R"re(\{"number":(\d+),"figures":"([^"]*)","star":(true|false)\})re");
   Entries entries;
-  for (auto m = std::sregex_iterator(list.begin(), list.end(), kEntry); m != std::sregex_iterator();
-       ++m) {
-    const int number = std::stoi((*m)[1]);
-    entries.figures[number] = (*m)[2];
-    if ((*m)[3] == "true") entries.starred.push_back(number);
+  // Each entry: {"number":N,"figures":"...","star":true|false}
+  for (std::size_t at = list.find("{\"number\":"); at != std::string::npos;
+       at = list.find("{\"number\":", at + 1)) {
+    const int number = std::stoi(list.substr(at + 10));
+    const std::size_t text = list.find("\"figures\":\"", at) + 11;
+    entries.figures[number] = list.substr(text, list.find('"', text) - text);
+    if (list.compare(list.find("\"star\":", text) + 7, 4, "true") == 0) {
+      entries.starred.push_back(number);
+    }
   }
   return entries;
 }
