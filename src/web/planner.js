@@ -409,8 +409,14 @@
   }
 
   // The best set on the user, the strongest answer on the enemy.
-  bestButton.addEventListener('click', () => ready && plan?.best.setup && putOn(plan.best.setup));
-  answerButton.addEventListener('click', () => ready && plan?.answer.setup && putOn(plan.answer.setup));
+  // Once a set is on, its button is disabled; the focus goes to the line that says so, not lost.
+  const putOnFrom = (button, text, which) => button.addEventListener('click', () => {
+    if (!ready || !plan?.[which].setup) return;
+    putOn(plan[which].setup);
+    if (button.disabled) text.focus();
+  });
+  putOnFrom(bestButton, bestText, 'best');
+  putOnFrom(answerButton, answerText, 'answer');
 
   function faultText(read, what) {
     const where = read.field === null ? '' :

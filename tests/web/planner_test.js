@@ -276,6 +276,10 @@ await check('the best set: the one --batch --best finds, put on by its button', 
       assert.equal(await at.textContent('#was'), before === `${percent}%` ? '' : `${before} → `, setup);
       assert.equal(await at.textContent('#best-text'), 'Лучший комплект уже надет');
       assert.ok(await at.isDisabled('#best-set'));
+      assert.equal(await at.evaluate(() => document.activeElement.id), 'best-text', 'focus kept');
+      await at.goBack();
+      await at.waitForFunction((setup) => location.hash === `#${setup}`, setup);
+      assert.equal(await formCode(at), setup, 'Back takes the best set off');
     }
     await at.close();
   }
