@@ -52,7 +52,7 @@ fail() {
 expect() {
   local name=$1 encoding=${5:-utf-8} shown_guide shown_page
   shown_guide=$(named "$2" Подробнее "$encoding")
-  shown_page=$(named "$2" "Веб-страница с планировщиком" "$encoding")
+  shown_page=$(named "$2" "Веб-страница с калькулятором" "$encoding")
   if [[ $shown_guide != "$3" ]]; then
     fail "$name: names the guide \"$shown_guide\", not \"$3\""
   elif [[ $3 != "$configured" && ! -f $3 ]]; then

@@ -83,7 +83,7 @@ if(PAGE)
     COMMAND ${EMULATOR} ${root}/${program} --help --encoding=utf-8
     OUTPUT_VARIABLE usage
     RESULT_VARIABLE failed)
-  string(REGEX MATCH "\nВеб-страница с планировщиком: ([^\n]*)\n" line "${usage}")
+  string(REGEX MATCH "\nВеб-страница с калькулятором: ([^\n]*)\n" line "${usage}")
   set(named ${CMAKE_MATCH_1})
   if(named MATCHES "^Z:")  # under wine
     string(REGEX REPLACE "^Z:" "" named "${named}")
