@@ -822,7 +822,7 @@ await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px
 
 // On paper the planner is one A4 page, dark on white, with the result, both fighters' values and
 // items, each item's whole name, and the breakdown; the same with the longest name in every list.
-await check('printed: one A4 page with the result, both fighters and the breakdown', async (page) => {
+await check('printed: one A4 page with the result, the advice, both fighters, the breakdown', async (page) => {
   for (const setup of ['the worked run', 'the longest names']) {
     if (setup === 'the longest names') {
       await page.evaluate(() => {
@@ -851,7 +851,8 @@ await check('printed: one A4 page with the result, both fighters and the breakdo
             cut.push(control.id);
           }
         }
-        return {cut, shown: ['probability', 'fighter-0', 'fighter-1', 'breakdown', 'decision']
+        return {cut, shown: ['probability', 'band-distance', 'best-text', 'answer-text', 'fighter-0',
+          'fighter-1', 'breakdown', 'decision']
             .every((id) => shows(document.getElementById(id))),
           buttons: Array.from(document.querySelectorAll('button')).filter(shows).map((b) => b.id)};
       });
