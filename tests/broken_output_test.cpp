@@ -126,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reader_gone_before_start", Output::kReaderGone, WorkedRun()},
         Case{"batch_full", Output::kFull, Setups(), false, {"--batch"}},
         Case{"batch_reader_leaves_early", Output::kReaderLeaves, Setups(), false, {"--batch"}},
-        Case{"batch_reader_gone_before_start", Output::kReaderGone, Setups(), false, {"--batch"}}),
+        Case{"batch_reader_gone_before_start", Output::kReaderGone, Setups(), false, {"--batch"}},
+        Case{"explain_full", Output::kFull, WorkedRun(), false, {"--explain"}},
+        Case{"explain_reader_leaves_early",
+             Output::kReaderLeaves,
+             WorkedRun(),
+             false,
+             {"--explain"}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

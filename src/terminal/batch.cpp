@@ -192,18 +192,18 @@ class Batch {
       if (best) answered.Y.equipment = best->equipment;
       return SetupCode(answered);
     };
-    json_.clear();
+    answer_.clear();
     if (output_ == BatchOutput::kJson) {
-      AppendBreakdownJson(json_, *evaluation, code());
+      AppendBreakdownJson(answer_, *evaluation, code());
     } else {
-      AppendProbability(json_, *evaluation);
+      AppendProbability(answer_, *evaluation);
       if (best) {
-        json_ += ' ';
-        json_ += code();
+        answer_ += ' ';
+        answer_ += code();
       }
     }
-    json_ += '\n';
-    Put(json_);
+    answer_ += '\n';
+    Put(answer_);
   }
 
   /// One line on `err`: "duelcalc: строка 3, знак 17: ПОБЕДЫ своего бойца: лишний знак", the
@@ -273,7 +273,7 @@ class Batch {
   bool invalid_ = false;
   bool failed_ = false;
   Line line_;
-  std::string json_;  ///< a line of output, put together before it goes into the block
+  std::string answer_;  ///< a line of output, put together before it goes into the block
   std::size_t used_ = 0;
   std::array<char, kBlock> block_;
   std::array<char, kBlock> block_out_;

@@ -152,9 +152,7 @@ ExitStatus Explain(const DuelSetup& answered, std::ostream& out, std::ostream& e
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
   if (out.flush()) return ExitStatus::kResultShown;
-  err.write(kOutputFailedNotice.data(), static_cast<std::streamsize>(kOutputFailedNotice.size()));
-  err.flush();
-  return ExitStatus::kOutputFailed;
+  return OutputFailed(out, err);
 }
 
 }  // namespace duelcalc

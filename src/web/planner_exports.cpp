@@ -32,7 +32,7 @@ namespace {
 /// The setup in the input; none when the input is not 30 numbers.
 std::optional<DuelSetup> InputSetup() {
   const std::string_view input = web::Input();
-  if (input.size() != 2 * kSetupFields * sizeof(std::int16_t)) return std::nullopt;
+  if (input.size() != kLinkNumbers * sizeof(std::int16_t)) return std::nullopt;
   DuelSetup setup;
   const char* next = input.data();
   for (Side side : kSides) {
