@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "duel/plan.h"
-#include "duel/setup.h"
-#include "presentation/setup_link.h"
+#include "evaluation/setup.h"
+#include "plan/plan.h"
+#include "present/setup_link.h"
 #include "setup_runs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The planner's searches, timed with Google Benchmark on random setups (a fixed seed), beside
 // EvaluateSetup for scale. Built on demand where Google Benchmark is installed:
 //   cmake --build --preset release --target plan_bench && build/release/plan_bench
-#include "duel/plan.h"
+#include "plan/plan.h"
 
 #include <benchmark/benchmark.h>
 

@@ -27,17 +27,17 @@
 #include <string_view>
 #include <vector>
 
-#include "base/text.h"
 #include "dialogue/answers.h"
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "limited_output.h"
-#include "presentation/setup_link.h"
+#include "present/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/batch.h"
 #include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/options.h"
 #include "terminal/utf8_output.h"
+#include "text/text.h"
 
 namespace duelcalc {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/text.h"
 #include "program_runs.h"
+#include "text/text.h"
 
 namespace duelcalc {
 namespace {

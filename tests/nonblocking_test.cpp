@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "program_runs.h"
 
 namespace duelcalc {

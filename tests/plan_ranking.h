@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "duel/plan.h"
+#include "plan/plan.h"
 
 namespace duelcalc {
 

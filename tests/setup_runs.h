@@ -7,8 +7,8 @@
 #include <string>
 
 #include "dialogue/answers.h"
-#include "dialogue/duel.h"
-#include "duel/setup.h"
+#include "dialogue/dialogue.h"
+#include "evaluation/setup.h"
 #include "setups.h"
 
 namespace duelcalc {

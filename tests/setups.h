@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "duel/setup.h"
+#include "evaluation/setup.h"
 
 namespace duelcalc {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "limited_output.h"
 #include "transcript_files.h"
 

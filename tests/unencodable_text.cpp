@@ -1,6 +1,6 @@
 // Built twice: as is it must fail, since the check mark has no byte in the dialogue's code page;
 // with ENCODABLE defined it must build, which shows that nothing else stops it.
-#include "base/text.h"
+#include "text/text.h"
 
 using duelcalc::operator""_text;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "program_runs.h"
 
 namespace duelcalc {

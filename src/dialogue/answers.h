@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "duel/setup.h"
+#include "evaluation/setup.h"
 
 namespace duelcalc {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "setup_runs.h"
 
 namespace duelcalc {

@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <streambuf>
 
-#include "base/text.h"
+#include "text/text.h"
 
 namespace duelcalc {
 

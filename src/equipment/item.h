@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "base/additions.h"
-#include "base/text.h"
 #include "equipment/weapon_class.h"
+#include "evaluation/additions.h"
+#include "text/text.h"
 
 namespace duelcalc {
 

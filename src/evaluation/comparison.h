@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/additions.h"
+#include "evaluation/additions.h"
 
 namespace duelcalc {
 

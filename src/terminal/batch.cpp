@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "base/text.h"
-#include "dialogue/duel.h"
-#include "duel/plan.h"
-#include "duel/setup.h"
-#include "presentation/result.h"
-#include "presentation/setup_link.h"
+#include "dialogue/dialogue.h"
+#include "evaluation/setup.h"
+#include "plan/plan.h"
+#include "present/result.h"
+#include "present/setup_link.h"
+#include "text/text.h"
 
 namespace duelcalc {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "limited_output.h"
-#include "presentation/setup_link.h"
+#include "present/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/utf8_output.h"
 

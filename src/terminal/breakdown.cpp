@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "base/additions.h"
-#include "base/text.h"
-#include "presentation/result.h"
-#include "presentation/setup_link.h"
+#include "evaluation/additions.h"
+#include "present/result.h"
+#include "present/setup_link.h"
+#include "text/text.h"
 
 namespace duelcalc {
 namespace {

@@ -1,13 +1,13 @@
 // Where a result comes from, for --explain: every addition to both scores, the totals, the
 // quotient and its band, as text in the dialogue's words after its report. For programs the same
-// facts come as JSON (presentation/result.h).
+// facts come as JSON (present/result.h).
 #ifndef DUELCALC_TERMINAL_BREAKDOWN_H_
 #define DUELCALC_TERMINAL_BREAKDOWN_H_
 
 #include <iosfwd>
 
-#include "dialogue/duel.h"
-#include "duel/setup.h"
+#include "dialogue/dialogue.h"
+#include "evaluation/setup.h"
 
 namespace duelcalc {
 

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "base/text.h"
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "terminal/guide.h"
+#include "text/text.h"
 
 namespace duelcalc {
 namespace {

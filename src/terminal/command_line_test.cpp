@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/duel.h"
+#include "dialogue/dialogue.h"
 #include "limited_output.h"
 #include "terminal/utf8_output.h"
 

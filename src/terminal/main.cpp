@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/duel.h"
-#include "duel/setup.h"
+#include "dialogue/dialogue.h"
+#include "evaluation/setup.h"
 #include "terminal/batch.h"
 #include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/encoding.h"
 #include "terminal/fd_streambuf.h"
 #include "terminal/options.h"
-#include "terminal/platform_console.h"
+#include "terminal/platform.h"
 #include "terminal/utf8_output.h"
 #include "terminal/windows1251_output.h"
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   const Encoding out_encoding =
       options.encoding.value_or(dialogue ? ReaderEncoding(1) : OwnWordsEncoding(1));
   const Encoding err_encoding = options.encoding.value_or(OwnWordsEncoding(2));
-  const PlatformConsole platform(out_encoding);
+  const Platform platform(out_encoding);
   static StandardStream out(1, out_encoding);
   static StandardStream err(2, err_encoding);
   if (options.action == Options::Action::kBatch) {

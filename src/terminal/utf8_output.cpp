@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/windows1251.h"
+#include "text/windows1251.h"
 
 namespace duelcalc {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/windows1251.h"
+#include "text/windows1251.h"
 
 namespace duelcalc {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "base/windows1251.h"
+#include "text/windows1251.h"
 
 namespace duelcalc::web {
 namespace {

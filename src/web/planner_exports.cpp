@@ -17,13 +17,13 @@
 #include <utility>
 
 #include "dialogue/answers.h"
-#include "dialogue/duel.h"
-#include "duel/setup.h"
-#include "presentation/advice.h"
-#include "presentation/json.h"
-#include "presentation/page_json.h"
-#include "presentation/result.h"
-#include "presentation/setup_link.h"
+#include "dialogue/dialogue.h"
+#include "evaluation/setup.h"
+#include "present/advice.h"
+#include "present/json.h"
+#include "present/page_json.h"
+#include "present/result.h"
+#include "present/setup_link.h"
 #include "web/exchange.h"
 
 namespace duelcalc {
@@ -67,7 +67,7 @@ using namespace duelcalc;
 
 extern "C" {
 
-/// The catalogue (presentation/page_json.h: WriteCatalogue).
+/// The catalogue (present/page_json.h: WriteCatalogue).
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_catalogue() {
   std::string reply;
   JsonWriter json(reply);
@@ -75,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_catalogue() {
   return web::Reply(std::move(reply));
 }
 
-/// Scores the setup: its result as the page shows it (presentation/result.h:
+/// Scores the setup: its result as the page shows it (present/result.h:
 /// AppendPageResultJson), null when an answer names no entry of its menu.
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_evaluate() {
   const std::optional<DuelSetup> setup = InputSetup();
@@ -85,7 +85,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_evaluate() {
   return web::Reply(std::move(reply));
 }
 
-/// What each entry of each item field would do in the setup's place (presentation/advice.h:
+/// What each entry of each item field would do in the setup's place (present/advice.h:
 /// WriteOptionFigures).
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_options() {
   const std::optional<DuelSetup> setup = InputSetup();
@@ -97,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_options() {
 }
 
 /// The best set, the strongest answer and the distances to the next bands
-/// (presentation/advice.h: WritePlan).
+/// (present/advice.h: WritePlan).
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_plan() {
   const std::optional<DuelSetup> setup = InputSetup();
   if (!setup) return ReplyNull();
@@ -108,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_plan() {
 }
 
 /// Reads the input as a link, a fragment or a code, as a person pastes it
-/// (presentation/setup_link.h: ReadPastedLink; presentation/page_json.h: WriteReading).
+/// (present/setup_link.h: ReadPastedLink; present/page_json.h: WriteReading).
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_read_link() {
   std::string reply;
   JsonWriter json(reply);

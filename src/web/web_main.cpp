@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue/duel.h"
-#include "presentation/json.h"
+#include "dialogue/dialogue.h"
+#include "present/json.h"
 #include "web/exchange.h"
 
 namespace {

@@ -1,0 +1,57 @@
+// What a side could do: the nine items that serve it best, and how far its score is from the next
+// probability band. Every figure is the one EvaluateSetup gives, bit for bit.
+#ifndef DUELCALC_PLAN_PLAN_H_
+#define DUELCALC_PLAN_PLAN_H_
+
+#include <cstdint>
+#include <optional>
+
+#include "evaluation/setup.h"
+
+namespace duelcalc {
+
+/// A side's nine items as a search chose them, and the duel with them worn.
+struct PlannedSet {
+  Equipment equipment;    ///< numbered as a setup numbers them, none entries included
+  int changes = 0;        ///< how many of the nine differ from the setup's
+  Evaluation evaluation;  ///< EvaluateSetup of the setup with `equipment` on its side
+};
+
+/// The user's best set against the enemy and the values as the setup has them. Of every choice of
+/// the user's nine items (weapon 0-41, armour 0-20, every entry of every other menu): the highest
+/// probability, then the fewest changes, then the highest final score of the user, then the lowest
+/// item numbers compared in the setup's order (weapon, armour, helmet, shield, boots, gloves,
+/// ring, amulet, earrings). None when the setup has no result.
+std::optional<PlannedSet> FindBestSet(const DuelSetup& setup);
+
+/// The enemy's strongest answer to the user as the setup has them: the enemy's nine items that
+/// give the lowest probability, then the fewest changes, then the highest final score of the
+/// enemy, then the lowest item numbers in the setup's order. None when the setup has no result.
+std::optional<PlannedSet> FindStrongestAnswer(const DuelSetup& setup);
+
+/// d(k), the double nearest to k / 10 (k is exact and the division rounds correctly): a distance
+/// of k tenths of a point.
+inline double TenthsOfAPoint(std::int64_t k) {
+  return static_cast<double>(k) / 10;
+}
+
+/// The least move of a score by d(k), k >= 1, that changes the probability, and what it gives.
+struct BandStep {
+  std::int64_t tenths;  ///< k
+  double probability;   ///< the user's, with that side's score moved by d(k)
+};
+
+/// How far one side's final score is from the next band either way, the other score unchanged:
+/// `rise` is the least k for which the score plus d(k) changes the probability in the side's
+/// favour (higher for the user, lower for the enemy), `fall` the least k for which the score less
+/// d(k), or 0 where that is not above 0, changes it against the side. Each sum is formed in
+/// double. None where no such k exists. The scores are final scores, as EvaluateSetup gives them.
+struct BandDistances {
+  std::optional<BandStep> rise;
+  std::optional<BandStep> fall;
+};
+BandDistances DistancesToBands(double Yres, double Eres, Side side = Side::kUser);
+
+}  // namespace duelcalc
+
+#endif  // DUELCALC_PLAN_PLAN_H_

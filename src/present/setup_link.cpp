@@ -1,0 +1,154 @@
+#include "present/setup_link.h"
+
+#include <algorithm>
+#include <array>
+
+namespace duelcalc {
+namespace {
+
+constexpr std::string_view kVersion = "v1/";
+
+constexpr std::array<Text, 9> kFaultTexts = {
+    ""_text,
+    "нет начала «v1/»"_text,
+    "на месте числа стоит другое"_text,
+    "число начинается с лишнего нуля"_text,
+    "чисел меньше 15"_text,
+    "чисел больше 15"_text,
+    "лишний знак"_text,
+    "число вне пределов от -32768 до 32767"_text,
+    "такого номера нет в меню"_text,
+};
+static_assert(kFaultTexts.size() == static_cast<std::size_t>(LinkFault::kNotOnMenu) + 1);
+
+/// Stands for the end of the text where a character is looked at.
+constexpr int kEnd = -1;
+
+/// Past every range: a longer number's value no longer matters.
+constexpr std::int32_t kTooLarge = 100'000;
+
+constexpr bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+/// The value of a hexadecimal digit, either case; -1 for any other character.
+constexpr int HexDigit(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// What may trail a pasted link, each in UTF-8: U+00A0 and "»" take two bytes.
+constexpr std::array<std::string_view, 15> kTrailing = {
+    " ", "\t", "\r", "\n", "\xC2\xA0", ".", ",", ";", ":", "!", "?", ")", "\xC2\xBB", "\"", "'",
+};
+
+}  // namespace
+
+LinkReading ReadSetupLink(std::string_view text) {
+  LinkReading reading;
+  const std::size_t hash = text.find('#');
+  std::size_t at = hash == std::string_view::npos ? 0 : hash + 1;
+  const auto next = [&] { return at < text.size() ? static_cast<unsigned char>(text[at]) : kEnd; };
+  const auto fail = [&](LinkFault fault, std::size_t where) {
+    reading.fault = fault;
+    reading.offset = where;
+    return reading;
+  };
+  // Each number of the text in its turn, counted from 0: the user's first to the enemy's last.
+  const auto to = [&](std::size_t number) {
+    reading.side = number < kSetupFields ? Side::kUser : Side::kEnemy;
+    reading.field = number % kSetupFields;
+  };
+
+  for (const char c : kVersion) {
+    if (next() != c) return fail(LinkFault::kNoVersion, at);
+    ++at;
+  }
+  for (std::size_t number = 0; number < kLinkNumbers; ++number) {
+    to(number);
+    const SetupField& field = kSetupOrder[reading.field];
+    const std::size_t start = at;
+    const bool negative = next() == '-';
+    if (negative) ++at;
+    const std::size_t digits = at;
+    std::int32_t value = 0;
+    for (; IsDigit(next()); ++at) value = std::min(10 * value + (text[at] - '0'), kTooLarge);
+    if (at == digits) {
+      // No digit: the list has ended, or something else stands where the number should.
+      const bool ended = !negative && (next() == kEnd || next() == '/');
+      return fail(ended ? LinkFault::kTooFew : LinkFault::kNotANumber, at);
+    }
+    if (text[digits] == '0' && at - digits > 1) return fail(LinkFault::kLeadingZero, start);
+    if (negative) value = -value;
+    if (value < field.lowest() || value > field.highest()) {
+      return fail(field.category == nullptr ? LinkFault::kOutOfRange : LinkFault::kNotOnMenu,
+                  start);
+    }
+    field.In(reading.setup[reading.side]) = static_cast<std::int16_t>(value);
+
+    // What follows the number: a comma, the "/" between the lists, or the end.
+    const int expected = number + 1 == kLinkNumbers ? kEnd : number + 1 == kSetupFields ? '/' : ',';
+    const int c = next();
+    if (c == expected) {
+      ++at;
+    } else if (c == ',') {
+      return fail(LinkFault::kTooMany, at);
+    } else if (expected != kEnd && (c == kEnd || c == '/')) {
+      to(number + 1);
+      return fail(LinkFault::kTooFew, at);
+    } else {
+      return fail(LinkFault::kUnexpected, at);
+    }
+  }
+  to(0);
+  return reading;
+}
+
+std::string TidyPastedLink(std::string_view text) {
+  const std::size_t hash = text.find('#');
+  const std::size_t from = hash == std::string_view::npos ? 0 : hash + 1;
+  std::string tidy(text.substr(0, from));
+  for (std::size_t at = from; at < text.size(); ++at) {
+    const int high = at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
+    const int low = high < 0 ? -1 : HexDigit(text[at + 2]);
+    if (text[at] == '%' && low >= 0) {
+      tidy += static_cast<char>(16 * high + low);
+      at += 2;
+    } else {
+      tidy += text[at];
+    }
+  }
+  std::string_view kept = tidy;
+  const auto trailing = [&] {
+    return std::find_if(kTrailing.begin(), kTrailing.end(),
+                        [&](std::string_view end) { return kept.ends_with(end); });
+  };
+  for (auto end = trailing(); end != kTrailing.end(); end = trailing()) {
+    kept.remove_suffix(end->size());
+  }
+  return std::string(kept);
+}
+
+LinkReading ReadPastedLink(std::string_view text) {
+  return ReadSetupLink(TidyPastedLink(text));
+}
+
+std::string SetupCode(const DuelSetup& setup) {
+  std::string code(kVersion);
+  for (Side side : kSides) {
+    if (side == Side::kEnemy) code += '/';
+    for (std::size_t field = 0; field < kSetupFields; ++field) {
+      if (field > 0) code += ',';
+      code += std::to_string(kSetupOrder[field].In(setup[side]));
+    }
+  }
+  return code;
+}
+
+Text LinkFaultText(LinkFault fault) {
+  return kFaultTexts[static_cast<std::size_t>(fault)];
+}
+
+}  // namespace duelcalc
