@@ -207,6 +207,15 @@ struct Sum {
 
 using Row = std::array<Fewest, static_cast<std::size_t>(kTotals)>;
 
+/// after[t] = min(after[t], before[t] + changes) for t below `count`: one entry's ways, on rows
+/// that do not overlap, which lets the compiler take many totals at once.
+void Relax(const Fewest* __restrict before, Fewest* __restrict after, std::size_t count,
+           Fewest changes) {
+  for (std::size_t t = 0; t < count; ++t) {
+    after[t] = std::min(after[t], static_cast<Fewest>(before[t] + changes));
+  }
+}
+
 /// What one weapon class can reach.
 struct ClassSearch {
   /// fewest[i][t]: the fewest changes that reach total t after the first i steps.
@@ -306,12 +315,8 @@ class SetSearch {
       Row& after = search.fewest[stage + 1];
       after.fill(kUnreached);
       for (std::size_t s = 0; s < count; ++s) {
-        const auto by = static_cast<std::size_t>(steps[s].tenths);
-        const auto changes = static_cast<Fewest>(steps[s].changes);
-        for (std::size_t t = 0; t <= static_cast<std::size_t>(reached); ++t) {
-          const auto reaching = static_cast<Fewest>(before[t] + changes);
-          if (reaching < after[t + by]) after[t + by] = reaching;
-        }
+        Relax(before.data(), after.data() + steps[s].tenths, static_cast<std::size_t>(reached) + 1,
+              static_cast<Fewest>(steps[s].changes));
       }
       reached += highest;
     }
