@@ -237,7 +237,7 @@ class SetSearch {
   SetSearch(const DuelSetup& setup, const Evaluation& now, Side side)
       : side_(side),
         views_(kViews[side == Side::kUser ? 0 : 1]),
-        classes_(std::make_unique_for_overwrite<Classes>()) {
+        classes_(new Classes) {  // every row is filled before it is read
     for (std::size_t stage = 0; stage < kStages; ++stage) {
       current_[stage] = setup[side].equipment.*kBonusStage[stage].item;
     }
