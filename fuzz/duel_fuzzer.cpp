@@ -16,7 +16,12 @@
 // For an input of odd length the batch writes breakdowns, each valid line a JSON object that
 // begins with the percentage. Then the input's lines are the arguments of a command line, which
 // must be answered as the options allow.
+//
+// For a setup the dialogue shows the result for, the best set and the strongest answer are
+// checked against a brute force on small menus: each item either the setup's, the search's, or
+// one the input picks. No set of those ranks above the search's.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +35,7 @@
 #include "dialogue/answers.h"
 #include "dialogue/dialogue.h"
 #include "limited_output.h"
+#include "plan/plan.h"
 #include "present/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/batch.h"
@@ -149,6 +155,78 @@ class Tee : public std::streambuf {
   std::streambuf& second_;
 };
 
+/// A side's set as the searches rank it: the probability, then the fewest changes, then the
+/// highest final score, then the lowest numbers in the setup's order.
+struct Rank {
+  double probability;
+  int changes;
+  double score;
+  std::array<std::int16_t, kSetupFields - kFirstItemField> numbers;
+};
+
+DUELCALC_CHECK Rank RankOf(const DuelSetup& setup, Side side, const Equipment& equipment) {
+  DuelSetup worn = setup;
+  worn[side].equipment = equipment;
+  const std::optional<Evaluation> evaluation = EvaluateSetup(worn);
+  Require(evaluation.has_value());
+  Rank rank{
+      evaluation->probability(), 0, side == Side::kUser ? evaluation->Yres : evaluation->Eres, {}};
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const std::int16_t number = equipment.*kSetupOrder[f].item;
+    rank.numbers[f - kFirstItemField] = number;
+    rank.changes += number != setup[side].equipment.*kSetupOrder[f].item ? 1 : 0;
+  }
+  return rank;
+}
+
+DUELCALC_CHECK bool Beats(Side side, const Rank& a, const Rank& b) {
+  if (a.probability != b.probability) {
+    return side == Side::kUser ? a.probability > b.probability : a.probability < b.probability;
+  }
+  if (a.changes != b.changes) return a.changes < b.changes;
+  if (a.score != b.score) return a.score > b.score;
+  return a.numbers < b.numbers;
+}
+
+DUELCALC_CHECK void CheckSearches(const DuelSetup& setup, const std::uint8_t* data,
+                                  std::size_t size) {
+  constexpr std::size_t kItems = kSetupFields - kFirstItemField;
+  constexpr std::size_t kChoices = 3;
+  for (Side side : kSides) {
+    const std::optional<PlannedSet> found =
+        side == Side::kUser ? FindBestSet(setup) : FindStrongestAnswer(setup);
+    Require(found.has_value());
+    const Rank rank = RankOf(setup, side, found->equipment);
+    DuelSetup worn = setup;
+    worn[side].equipment = found->equipment;
+    const Evaluation evaluation = *EvaluateSetup(worn);
+    Require(found->changes == rank.changes &&
+            found->evaluation.probability() == evaluation.probability() &&
+            found->evaluation.Yres == evaluation.Yres && found->evaluation.Eres == evaluation.Eres);
+    // Each field's small menu: the setup's entry, the search's, and one the input picks.
+    std::array<std::array<std::int16_t, kChoices>, kItems> menus{};
+    for (std::size_t i = 0; i < kItems; ++i) {
+      const SetupField& field = kSetupOrder[kFirstItemField + i];
+      const int span = field.highest() - field.lowest() + 1;
+      const std::uint8_t byte =
+          size == 0 ? 0 : data[(i + (side == Side::kUser ? 0 : kItems)) % size];
+      menus[i] = {field.In(setup[side]), found->equipment.*field.item,
+                  static_cast<std::int16_t>(field.lowest() + byte % span)};
+    }
+    std::array<std::size_t, kItems> pick{};
+    for (;;) {
+      Equipment equipment = setup[side].equipment;
+      for (std::size_t i = 0; i < kItems; ++i) {
+        equipment.*kSetupOrder[kFirstItemField + i].item = menus[i][pick[i]];
+      }
+      Require(!Beats(side, RankOf(setup, side, equipment), rank));
+      std::size_t i = 0;
+      while (i < kItems && ++pick[i] == kChoices) pick[i++] = 0;
+      if (i == kItems) break;
+    }
+  }
+}
+
 DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   // The run writes each text both as it is and through a converter to UTF-8, as a run in UTF-8
   // would write it.
@@ -182,6 +260,7 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
     std::ostringstream explained;
     Require(Explain(answered, explained, explained) == ExitStatus::kResultShown);
     Require(explained.str().ends_with("\n"));
+    CheckSearches(answered, data, size);
   } else {
     Require(status == ExitStatus::kInputEnded);
     Require(dialogue.ends_with('\n') && notice.str() == kInputEndedNotice);

@@ -2,14 +2,19 @@
 #ifndef DUELCALC_EQUIPMENT_ITEM_H_
 #define DUELCALC_EQUIPMENT_ITEM_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "equipment/weapon_class.h"
-#include "evaluation/additions.h"
 #include "text/text.h"
 
 namespace duelcalc {
+
+/// The two fighters: the user's own (Y) and the enemy (E). Every row gives an amount for each.
+enum class Side : std::uint8_t { kUser, kEnemy };
+
+inline constexpr Side kSides[] = {Side::kUser, Side::kEnemy};
 
 /// What an item adds to the score of the side that carries it.
 struct Amount {
@@ -72,7 +77,21 @@ enum class NoItem : std::uint8_t {
 struct Category {
   std::span<const Item> items;
   NoItem none;
-  Source source;  ///< what the category's additions are recorded as
+
+  /// The numbers that name an entry, the none entry included.
+  constexpr std::int16_t lowest() const { return none == NoItem::kZero ? 0 : 1; }
+  constexpr std::int16_t highest() const { return static_cast<std::int16_t>(items.size()); }
+  constexpr bool Names(std::int16_t number) const {
+    return lowest() <= number && number <= highest();
+  }
+  /// Whether a number that names an entry names the none entry, which adds nothing.
+  constexpr bool IsNone(std::int16_t number) const {
+    return number == (none == NoItem::kZero ? 0 : highest());
+  }
+  /// What an entry other than none adds to a side's score, with `weapon` the same side's weapon.
+  constexpr double AmountOf(std::int16_t number, Side side, std::int16_t weapon) const {
+    return items[static_cast<std::size_t>(number - 1)].AmountFor(side, weapon);
+  }
 };
 
 /// One fighter's answers in the equipment questionnaire; 0 means no item of that kind.
@@ -91,9 +110,8 @@ struct Equipment {
 /// The bonus of one category for one side. Accepts a number that names an entry (or no item):
 /// adds the entry's amount to `score`, with `weapon` the same side's weapon number, and sets a
 /// last-entry none answer to 0. Rejects any other number, changing nothing, and returns false.
-/// An amount added is also entered in `log`, when there is one.
 [[nodiscard]] bool ApplyBonus(const Category& category, Side side, std::int16_t& number,
-                              std::int16_t weapon, double& score, Additions* log = nullptr);
+                              std::int16_t weapon, double& score);
 
 /// The name a menu line gives, for an item or a class or type: "17-\tМЕЧ КРАСОТЫ.\n" ->
 /// "МЕЧ КРАСОТЫ".

@@ -1,8 +1,10 @@
-// Weapon classes, and the one test through which every class-dependent amount is decided.
+// Weapon classes, a weapon's class, and the one test through which every class-dependent amount
+// is decided.
 #ifndef DUELCALC_EQUIPMENT_WEAPON_CLASS_H_
 #define DUELCALC_EQUIPMENT_WEAPON_CLASS_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace duelcalc {
@@ -46,6 +48,40 @@ constexpr bool Wields(std::int16_t weapon, Wielding need) {
     }
   }
 }
+
+/// The weapon classes: 0 for no weapon, then c for the numbers of kClassRanges[c - 1].
+inline constexpr std::size_t kWeaponClasses = kClassRanges.size() + 1;
+
+/// The class of a weapon number from 0 to the last of the last class.
+constexpr std::size_t ClassOf(std::int16_t weapon) {
+  for (std::size_t c = 1; c < kWeaponClasses; ++c) {
+    if (kClassRanges[c - 1].first <= weapon && weapon <= kClassRanges[c - 1].last) return c;
+  }
+  return 0;
+}
+
+/// The first weapon number of a class, which stands for the class.
+constexpr std::int16_t FirstOfClass(std::size_t weapon_class) {
+  return weapon_class == 0 ? 0 : kClassRanges[weapon_class - 1].first;
+}
+
+// Every weapon is in one class, the classes follow one another in the order of the numbers, and
+// whether a weapon meets a need depends on its class alone.
+static_assert([] {
+  std::int16_t next = 1;
+  for (const WeaponRange& range : kClassRanges) {
+    if (range.first != next || range.last < range.first) return false;
+    next = static_cast<std::int16_t>(range.last + 1);
+  }
+  constexpr Wielding kNeeds[] = {Wielding::kAnything, Wielding::kKnife, Wielding::kSword,
+                                 Wielding::kClub,     Wielding::kAxe,   Wielding::kAnyWeapon};
+  for (std::int16_t weapon = 0; weapon <= kClassRanges.back().last; ++weapon) {
+    for (const Wielding need : kNeeds) {
+      if (Wields(weapon, need) != Wields(FirstOfClass(ClassOf(weapon)), need)) return false;
+    }
+  }
+  return true;
+}());
 
 }  // namespace duelcalc
 

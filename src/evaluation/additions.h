@@ -7,37 +7,10 @@
 #include <cstdint>
 #include <span>
 
+#include "equipment/item.h"
+#include "evaluation/rules.h"
+
 namespace duelcalc {
-
-/// The two fighters: the user's own (Y) and the enemy (E).
-enum class Side : std::uint8_t { kUser, kEnemy };
-
-inline constexpr Side kSides[] = {Side::kUser, Side::kEnemy};
-
-/// What an addition comes from: an item, or one of the comparisons of the two fighters. This is
-/// the order in which they are scored, the one place where it is declared: the seven items in the
-/// reverse of their questionnaire order, then the weapon, then the armour; then the comparisons.
-/// It fixes the last bits of the scores.
-enum class Source : std::uint8_t {
-  kEarrings,
-  kAmulet,
-  kRing,
-  kGloves,
-  kBoots,
-  kShield,
-  kHelmet,
-  kWeapon,
-  kArmour,
-  kStrength,
-  kAgility,
-  kIntuition,
-  kEndurance,
-  kWins,
-  kUserRecord,
-  kEnemyRecord,
-};
-
-inline constexpr std::size_t kSourceCount = static_cast<std::size_t>(Source::kEnemyRecord) + 1;
 
 /// One addition to one score.
 struct Addition {
@@ -50,8 +23,8 @@ struct Addition {
 /// The additions of one duel, for a caller that wants to show where the scores come from.
 class Additions {
  public:
-  /// 18 items, and seven comparisons that each add to both scores at most.
-  static constexpr std::size_t kCapacity = 18 + 2 * 7;
+  /// Both sides' items, and seven comparisons that each add to both scores at most.
+  static constexpr std::size_t kCapacity = 2 * kBonusStage.size() + 2 * 7;
 
   void Add(const Addition& addition) {
     if (count_ < kCapacity) entries_[count_++] = addition;

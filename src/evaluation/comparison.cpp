@@ -5,32 +5,6 @@
 namespace duelcalc {
 namespace {
 
-struct Comparison {
-  std::int16_t Fighter::*value;
-  double bonus;  ///< to the side that is ahead
-  Source source;
-};
-
-constexpr std::array<Comparison, 5> kComparisons = {{
-    {&Fighter::strength, 0.5, Source::kStrength},
-    {&Fighter::adroitness, 0.9, Source::kAgility},
-    {&Fighter::intuition, 0.7, Source::kIntuition},
-    {&Fighter::health, 0.5, Source::kEndurance},
-    {&Fighter::win, 1.5, Source::kWins},
-}};
-// Made in the order of Source, as the additions are recorded.
-static_assert([] {
-  for (std::size_t i = 0; i < kComparisons.size(); ++i) {
-    if (kComparisons[i].source !=
-        Source{static_cast<std::uint8_t>(static_cast<std::size_t>(Source::kStrength) + i)}) {
-      return false;
-    }
-  }
-  return kComparisons.back().source == Source::kWins;
-}());
-
-constexpr double kTieBonus = 0.1;
-
 /// Which score a comparison raises.
 enum class Lead : std::uint8_t { kUser, kEnemy, kTie };
 
@@ -82,14 +56,14 @@ Outcome Compare(std::int16_t user, std::int16_t enemy, double bonus) {
 Outcome JudgeRecord(const Fighter& fighter, Lead own, Lead other) {
   if (fighter.loose == 0) {
     if (fighter.win == 0) return {Lead::kTie, 0};
-    return {fighter.win > 0 ? own : other, 3.5};
+    return {fighter.win > 0 ? own : other, kStrongRecord};
   }
   const double wl = static_cast<double>(fighter.win) / static_cast<double>(fighter.loose);
-  if (wl >= 2) return {own, 3.5};
-  if (wl > 1) return {own, 2};
+  if (wl >= 2) return {own, kStrongRecord};
+  if (wl > 1) return {own, kFairRecord};
   if (wl == 1) return {Lead::kTie, 0};
-  if (wl >= 0.5) return {other, 2};
-  return {other, 3.5};
+  if (wl >= 0.5) return {other, kFairRecord};
+  return {other, kStrongRecord};
 }
 
 }  // namespace
@@ -101,13 +75,6 @@ void CompareFighters(const Fighter& Y, const Fighter& E, double& Yres, double& E
     award(Compare(Y.*c.value, E.*c.value, c.bonus), c.source);
   award(JudgeRecord(Y, Lead::kUser, Lead::kEnemy), Source::kUserRecord);
   award(JudgeRecord(E, Lead::kEnemy, Lead::kUser), Source::kEnemyRecord);
-}
-
-std::int16_t Fighter::*ComparedValue(Source source) {
-  for (const Comparison& c : kComparisons) {
-    if (c.source == source) return c.value;
-  }
-  return nullptr;
 }
 
 }  // namespace duelcalc

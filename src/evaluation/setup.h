@@ -10,10 +10,15 @@
 #include <optional>
 #include <span>
 
+#include "equipment/armour.h"
+#include "equipment/gear.h"
 #include "equipment/item.h"
+#include "equipment/jewellery.h"
+#include "equipment/weapons.h"
 #include "evaluation/additions.h"
 #include "evaluation/comparison.h"
 #include "evaluation/probability.h"
+#include "evaluation/rules.h"
 #include "text/text.h"
 
 namespace duelcalc {
@@ -35,7 +40,7 @@ struct DuelSetup {
 /// The answers of one fighter, in the order in which a setup lists them and the dialogue asks
 /// them: the six attributes and record values, then the weapon, the armour, the helmet, the
 /// shield, the boots, the gloves, the ring, the amulet and the earrings. Where a field stands in
-/// the scoring is its Source's place: its category's, or its attribute's comparison.
+/// the scoring is its Source's place: its step of the bonus stage, or its attribute's comparison.
 struct SetupField {
   Text name;                      ///< as the dialogue's prompts and breakdowns name it: "СИЛА"
   std::int16_t Fighter::*value;   ///< an attribute or record value, or
@@ -50,21 +55,70 @@ struct SetupField {
     return value != nullptr ? contestant.fighter.*value : contestant.equipment.*item;
   }
   /// The numbers that name an entry, or every 16-bit value for an attribute.
-  std::int16_t lowest() const {
-    if (category == nullptr) return std::numeric_limits<std::int16_t>::min();
-    return category->none == NoItem::kZero ? 0 : 1;
+  constexpr std::int16_t lowest() const {
+    return category == nullptr ? std::numeric_limits<std::int16_t>::min() : category->lowest();
   }
-  std::int16_t highest() const {
-    if (category == nullptr) return std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(category->items.size());
+  constexpr std::int16_t highest() const {
+    return category == nullptr ? std::numeric_limits<std::int16_t>::max() : category->highest();
   }
 };
 
+namespace setup_detail {
+
+constexpr SetupField Value(Text name, std::int16_t Fighter::*value) {
+  return {name, value, nullptr, nullptr, nullptr, nullptr};
+}
+constexpr SetupField Chosen(Text name, Source item, const ChoiceMenu& choices) {
+  return {name, nullptr, StepOf(item).item, StepOf(item).category, &choices, nullptr};
+}
+constexpr SetupField Worn(Text name, Source item, const ItemMenu& menu) {
+  return {name, nullptr, StepOf(item).item, StepOf(item).category, nullptr, &menu};
+}
+
+}  // namespace setup_detail
+
 inline constexpr std::size_t kSetupFields = 15;
-extern const std::array<SetupField, kSetupFields> kSetupOrder;
+inline constexpr std::array<SetupField, kSetupFields> kSetupOrder = {{
+    setup_detail::Value("СИЛА"_text, &Fighter::strength),
+    setup_detail::Value("ЛОВКОСТЬ"_text, &Fighter::adroitness),
+    setup_detail::Value("ИНТУИЦИЯ"_text, &Fighter::intuition),
+    setup_detail::Value("ВЫНОСЛИВОСТЬ"_text, &Fighter::health),
+    setup_detail::Value("ПОБЕДЫ"_text, &Fighter::win),
+    setup_detail::Value("ПОРАЖЕНИЯ"_text, &Fighter::loose),
+    setup_detail::Chosen("ОРУЖИЕ"_text, Source::kWeapon, kWeaponClassMenu),
+    setup_detail::Chosen("БРОНЯ"_text, Source::kArmour, kArmourTypeMenu),
+    setup_detail::Worn("ШЛЕМ"_text, Source::kHelmet, kHelmetMenu),
+    setup_detail::Worn("ЩИТ"_text, Source::kShield, kShieldMenu),
+    setup_detail::Worn("САПОГИ"_text, Source::kBoots, kBootsMenu),
+    setup_detail::Worn("ПЕРЧАТКИ"_text, Source::kGloves, kGlovesMenu),
+    setup_detail::Worn("КОЛЬЦО"_text, Source::kRing, kRingMenu),
+    setup_detail::Worn("АМУЛЕТ"_text, Source::kAmulet, kAmuletMenu),
+    setup_detail::Worn("СЕРЬГИ"_text, Source::kEarrings, kEarringsMenu),
+}};
 
 /// The fields that hold items, kSetupOrder[kFirstItemField] onwards.
 inline constexpr std::size_t kFirstItemField = 6;
+
+/// The field a source judges: its step's item, or its comparison's value; none for a record.
+constexpr std::optional<std::size_t> FieldOf(Source source) {
+  for (std::size_t f = 0; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    if (IsItemSource(source) ? field.item == StepOf(source).item
+                             : field.value != nullptr && field.value == ComparedValue(source)) {
+      return f;
+    }
+  }
+  return std::nullopt;
+}
+
+// Every step of the bonus stage reads one of the item fields, each a different one.
+static_assert([] {
+  for (const BonusStep& step : kBonusStage) {
+    const std::optional<std::size_t> field = FieldOf(step.source);
+    if (!field || *field < kFirstItemField) return false;
+  }
+  return kBonusStage.size() == kSetupFields - kFirstItemField;
+}());
 
 /// The duel of the worked example, which the planner starts from.
 extern const DuelSetup kExampleSetup;
@@ -80,9 +134,9 @@ struct Evaluation {
   double probability() const { return mapping.probability; }
 };
 
-/// Scores a setup, as the dialogue scores its answers: the items in the order of Source, the
-/// user's before the enemy's in each, then the comparison of the two fighters, then the
-/// probability bands. No result when an answer names no entry of its menu.
+/// Scores a setup, as the dialogue scores its answers: the items in the order of the bonus stage
+/// (evaluation/rules.h), the user's before the enemy's in each, then the comparison of the two
+/// fighters, then the probability bands. No result when an answer names no entry of its menu.
 std::optional<Evaluation> EvaluateSetup(const DuelSetup& setup);
 
 /// What an addition is called in a breakdown: its field's name, or the record compared.

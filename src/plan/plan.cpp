@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "equipment/weapon_class.h"
+#include "evaluation/rules.h"
 
 namespace duelcalc {
 namespace {
@@ -27,147 +29,169 @@ namespace {
 // b * 2^25 < 4 * 10^10 away from every one: the single-precision quotient, and so the band, is that
 // of the exact totals. Equal scores give the 50 of the band that holds a quotient of 1. So the
 // probability depends on the total in tenths alone. The search:
-//   1. for each weapon class (which fixes what every other item is worth), the totals in tenths
-//      that the nine categories can reach with at most j changes, as bit sets;
+//   1. for each weapon class (which fixes what every other item is worth), the fewest changes
+//      that reach each total in tenths after each step of the bonus stage;
 //   2. the best total: its probability, then the fewest changes, then the highest total, which
 //      gives the highest final score;
 //   3. the exact sums, in the order of the bonus stage, on the ways to that total with that many
 //      changes alone;
-//   4. of those reaching the highest final score, the lowest numbers in the setup's order: the
-//      weapon and the armour, the last two additions, first, then back through the other seven.
+//   4. of those reaching the highest final score, the lowest numbers in the setup's order.
+// What the method takes from the rules is checked below, when the program compiles.
 // ---------------------------------------------------------------------------------------------
 
-constexpr std::size_t kStages = 9;   // the item categories, in the order of the bonus stage
-constexpr std::size_t kClasses = 5;  // no weapon, then each range of kClassRanges
-constexpr std::size_t kLevels = 10;  // 0 to 9 changes
-constexpr std::size_t kWeaponStage = 7;
-constexpr std::size_t kArmourStage = 8;
-constexpr int kNever = 100;            // the changes of a total that cannot be reached
-constexpr int kTenthsLimit = 64 * 11;  // every total of nine amounts lies below it, in tenths
+constexpr std::size_t kStages = kBonusStage.size();
+constexpr std::size_t kWeaponStage = static_cast<std::size_t>(Source::kWeapon);
 
-using Word = std::uint64_t;
+/// An amount in tenths of a point, for an amount of at least 0.
+constexpr int TenthsOf(double amount) {
+  return static_cast<int>(amount * 10 + 0.5);
+}
 
-/// A set of totals in tenths of a point.
-class Totals {
- public:
-  bool Has(int t) const {
-    return t >= 0 && t < kTenthsLimit && ((words_[t / 64] >> (t % 64)) & 1) != 0;
-  }
-  void Add(int t) { words_[t / 64] |= Word{1} << (t % 64); }
-  /// Adds every total of `from` raised by `by` tenths.
-  void AddRaised(const Totals& from, int by) {
-    const int skip = by / 64;
-    const int bits = by % 64;
-    for (int i = kWords - 1; i >= skip; --i) {
-      const int j = i - skip;
-      Word word = from.words_[j] << bits;
-      if (bits != 0 && j > 0) word |= from.words_[j - 1] >> (64 - bits);
-      words_[i] |= word;
-    }
-  }
-  void AddAll(const Totals& other) {
-    for (int i = 0; i < kWords; ++i) words_[i] |= other.words_[i];
-  }
-  template <class Each>
-  void ForEach(Each each) const {
-    for (int i = 0; i < kWords; ++i) {
-      for (Word word = words_[i]; word != 0; word &= word - 1)
-        each(i * 64 + std::countr_zero(word));
-    }
-  }
+/// Whether an amount is a whole number of tenths: the double nearest to k / 10.
+constexpr bool WholeTenths(double amount) {
+  return amount >= 0 && static_cast<double>(TenthsOf(amount)) / 10 == amount;
+}
 
- private:
-  static constexpr int kWords = kTenthsLimit / 64;
-  std::array<Word, kWords> words_{};
-};
-
-/// One entry a category offers with a given weapon class.
+/// One entry a step of the bonus stage offers with a given weapon class.
 struct Option {
   std::int16_t number;
   std::int16_t tenths;
-  double amount;  ///< as ApplyBonus adds it; 0 for none, and a sum plus 0 is the same sum
+  double amount;  ///< as EvaluateSetup adds it; 0 for none, and a sum plus 0 is the same sum
 };
+
+/// Whether a step offers entry `number` with a weapon of class `c`: the weapon step offers the
+/// class's weapons alone.
+constexpr bool Offers(std::size_t stage, std::size_t c, std::int16_t number) {
+  return stage != kWeaponStage || ClassOf(number) == c;
+}
+
+/// The most entries a step offers with one class.
+constexpr std::size_t kMostOptions = [] {
+  std::size_t most = 0;
+  for (std::size_t c = 0; c < kWeaponClasses; ++c) {
+    for (std::size_t stage = 0; stage < kStages; ++stage) {
+      const Category& category = *kBonusStage[stage].category;
+      std::size_t count = 0;
+      for (int n = category.lowest(); n <= category.highest(); ++n) {
+        count += Offers(stage, c, static_cast<std::int16_t>(n)) ? 1 : 0;
+      }
+      most = std::max(most, count);
+    }
+  }
+  return most;
+}();
 
 struct StageOptions {
-  std::array<Option, 21> options;  // ascending numbers
+  std::array<Option, kMostOptions> options{};  // ascending numbers
   std::size_t count = 0;
-  const Option* begin() const { return options.data(); }
-  const Option* end() const { return options.data() + count; }
+  constexpr const Option* begin() const { return options.data(); }
+  constexpr const Option* end() const { return options.data() + count; }
 };
 
-/// A side's entries: for each weapon class and category, what each entry is worth.
-struct Catalogue {
-  std::array<const SetupField*, kStages> fields;  // in the order of the bonus stage
-  std::array<std::array<StageOptions, kStages>, kClasses> stages;
+/// What each entry is worth to one side with one weapon class, step by step in the order of the
+/// bonus stage, and the most its items can add in tenths.
+struct ClassView {
+  std::array<StageOptions, kStages> stages{};
+  int most = 0;
 };
 
-/// Stops where what the search relies on does not hold: a catalogue it cannot take (more
-/// categories, amounts that are not whole tenths, totals past kTenthsLimit), or a fault of its own.
-[[noreturn]] void Broken() {
-  std::abort();
-}
-
-/// An amount in whole tenths of a point, which every amount of the catalogue and the comparison is.
-int TenthsOf(double amount) {
-  const double tenths = std::round(amount * 10);
-  if (std::abs(amount * 10 - tenths) > 1e-9) Broken();
-  return static_cast<int>(tenths);
-}
-
-std::size_t ClassOf(std::int16_t weapon) {
-  for (std::size_t c = 0; c < kClassRanges.size(); ++c) {
-    if (kClassRanges[c].first <= weapon && weapon <= kClassRanges[c].last) return c + 1;
-  }
-  return 0;
-}
-
-Catalogue Build(Side side) {
-  Catalogue catalogue{};
-  // The item fields, sorted by the source their additions are recorded as, which is the order of
-  // the bonus stage; the reconstruction takes the setup's order to be the weapon, the armour,
-  // then the other seven backwards.
-  std::size_t count = 0;
-  for (const SetupField& field : kSetupOrder) {
-    if (field.category == nullptr) continue;
-    const auto stage = static_cast<std::size_t>(field.category->source);
-    if (stage >= kStages || catalogue.fields[stage] != nullptr) Broken();
-    catalogue.fields[stage] = &field;
-    if (stage != (count < 2 ? kWeaponStage + count : kWeaponStage + 1 - count)) Broken();
-    ++count;
-  }
-  if (count != kStages) Broken();
-  for (std::size_t c = 0; c < kClasses; ++c) {
-    const std::int16_t wielded = c == 0 ? 0 : kClassRanges[c - 1].first;
-    int most = 0;
-    for (std::size_t stage = 0; stage < kStages; ++stage) {
-      const SetupField& field = *catalogue.fields[stage];
-      const Category& category = *field.category;
-      StageOptions& options = catalogue.stages[c][stage];
-      int highest = 0;
-      for (int n = field.lowest(); n <= field.highest(); ++n) {
-        const auto number = static_cast<std::int16_t>(n);
-        if (stage == kWeaponStage && ClassOf(number) != c) continue;
-        const bool none = (category.none == NoItem::kZero && n == 0) ||
-                          (category.none == NoItem::kLastEntry && n == field.highest());
-        const double amount =
-            none ? 0.0 : category.items[static_cast<std::size_t>(n - 1)].AmountFor(side, wielded);
-        const int tenths = TenthsOf(amount);
-        if (options.count == options.options.size()) Broken();
-        options.options[options.count++] = {number, static_cast<std::int16_t>(tenths), amount};
-        highest = std::max(highest, tenths);
-      }
-      most += highest;
+constexpr ClassView ViewOf(Side side, std::size_t c) {
+  ClassView view;
+  for (std::size_t stage = 0; stage < kStages; ++stage) {
+    const Category& category = *kBonusStage[stage].category;
+    StageOptions& options = view.stages[stage];
+    int highest = 0;
+    for (int n = category.lowest(); n <= category.highest(); ++n) {
+      const auto number = static_cast<std::int16_t>(n);
+      if (!Offers(stage, c, number)) continue;
+      const double amount =
+          category.IsNone(number) ? 0.0 : category.AmountOf(number, side, FirstOfClass(c));
+      const int tenths = TenthsOf(amount);
+      options.options[options.count++] = {number, static_cast<std::int16_t>(tenths), amount};
+      highest = std::max(highest, tenths);
     }
-    if (most >= kTenthsLimit) Broken();
+    view.most += highest;
   }
-  return catalogue;
+  return view;
 }
 
-const Catalogue& CatalogueFor(Side side) {
-  static const Catalogue user = Build(Side::kUser);
-  static const Catalogue enemy = Build(Side::kEnemy);
-  return side == Side::kUser ? user : enemy;
+using SideView = std::array<ClassView, kWeaponClasses>;
+
+constexpr SideView SideViewOf(Side side) {
+  SideView views;
+  for (std::size_t c = 0; c < kWeaponClasses; ++c) views[c] = ViewOf(side, c);
+  return views;
 }
+
+constexpr std::array<SideView, 2> kViews = {SideViewOf(Side::kUser), SideViewOf(Side::kEnemy)};
+
+/// Every total of a side's items lies below it, in tenths.
+constexpr int kTotals = [] {
+  int most = 0;
+  for (const SideView& views : kViews) {
+    for (const ClassView& view : views) most = std::max(most, view.most);
+  }
+  return most + 1;
+}();
+
+// Every amount of the catalogue is a whole number of tenths.
+static_assert([] {
+  for (const SideView& views : kViews) {
+    for (const ClassView& view : views) {
+      for (const StageOptions& options : view.stages) {
+        for (const Option& option : options) {
+          if (!WholeTenths(option.amount)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}());
+
+// So is every comparison's, and the final totals of both sides stay below 1000 tenths.
+static_assert([] {
+  int most = 0;
+  for (const Comparison& c : kComparisons) {
+    if (!WholeTenths(c.bonus)) return false;
+    most += TenthsOf(std::max(c.bonus, kTieBonus));
+  }
+  for (const double record : {kTieBonus, kStrongRecord, kFairRecord}) {
+    if (!WholeTenths(record)) return false;
+  }
+  most += 2 * TenthsOf(std::max({kTieBonus, kStrongRecord, kFairRecord}));
+  return kTotals - 1 + most < 1000;
+}());
+
+/// The steps of the bonus stage in the setup's order of the items.
+constexpr std::array<std::size_t, kStages> kSetupStages = [] {
+  std::array<std::size_t, kStages> stages{};
+  for (std::size_t i = 0; i < kStages; ++i) {
+    for (std::size_t stage = 0; stage < kStages; ++stage) {
+      if (kBonusStage[stage].item == kSetupOrder[kFirstItemField + i].item) stages[i] = stage;
+    }
+  }
+  return stages;
+}();
+
+// Step 4 picks the lowest numbers in the setup's order: the first two items together, at the
+// bonus stage's last two steps; then the others one by one, back from the step before those. The
+// classes come in the order of the weapon numbers, so the setup's first item is the weapon.
+constexpr std::size_t kLastStage = kStages - 1;
+constexpr std::size_t kNextToLast = kStages - 2;
+static_assert(kSetupStages[0] == kWeaponStage);
+static_assert((kSetupStages[0] == kLastStage && kSetupStages[1] == kNextToLast) ||
+              (kSetupStages[0] == kNextToLast && kSetupStages[1] == kLastStage));
+static_assert([] {
+  for (std::size_t i = 2; i < kStages; ++i) {
+    if (kSetupStages[i] != kStages - 1 - i) return false;
+  }
+  return true;
+}());
+
+/// The fewest changes of a way to a total; a sentinel above any count where there is none.
+using Fewest = std::uint8_t;
+constexpr Fewest kUnreached = 100;
+static_assert(kUnreached > kStages && kUnreached + 1 <= std::numeric_limits<Fewest>::max());
 
 /// An entry's tenths and whether it keeps the setup's entry (0 changes) or not (1).
 struct Step {
@@ -175,39 +199,47 @@ struct Step {
   int changes;
 };
 
-/// An exact sum of the first categories' amounts, with its total in tenths.
+/// An exact sum of the first steps' amounts, with its total in tenths.
 struct Sum {
   double sum;
   int tenths;
 };
 
+using Row = std::array<Fewest, static_cast<std::size_t>(kTotals)>;
+
+/// after[t] = min(after[t], before[t] + changes) for t below `count`: one entry's ways, on rows
+/// that do not overlap, which lets the compiler take many totals at once.
+void Relax(const Fewest* __restrict before, Fewest* __restrict after, std::size_t count,
+           Fewest changes) {
+  for (std::size_t t = 0; t < count; ++t) {
+    after[t] = std::min(after[t], static_cast<Fewest>(before[t] + changes));
+  }
+}
+
 /// What one weapon class can reach.
 struct ClassSearch {
-  /// reach[i][j]: the totals of the first i categories with at most j changes.
-  std::array<std::array<Totals, kLevels>, kStages + 1> reach;
-  /// The entries of each category merged by tenths, each with its fewest changes.
-  std::array<std::array<Step, 21>, kStages> steps;
-  std::array<std::size_t, kStages> step_count{};
-  /// On the ways to the chosen total with the fewest changes: the totals after i categories, and
-  /// the exact sums there, ascending.
-  std::array<Totals, kStages + 1> on_way;
+  /// fewest[i][t]: the fewest changes that reach total t after the first i steps.
+  std::array<Row, kStages + 1> fewest;
+  /// On the ways to the chosen total with the fewest changes: the totals after i steps, and the
+  /// exact sums there, ascending.
+  std::array<std::array<bool, static_cast<std::size_t>(kTotals)>, kStages + 1> on_way;
   std::array<std::vector<Sum>, kStages + 1> sums;
   bool taken = false;
 
-  int FewestChanges(std::size_t i, int t) const {
-    for (std::size_t j = 0; j < kLevels; ++j) {
-      if (reach[i][j].Has(t)) return static_cast<int>(j);
-    }
-    return kNever;
+  bool OnWay(std::size_t i, int t) const {
+    return t >= 0 && t < kTotals && on_way[i][static_cast<std::size_t>(t)];
   }
+  int Fewest(std::size_t i, int t) const { return fewest[i][static_cast<std::size_t>(t)]; }
 };
 
 class SetSearch {
  public:
   SetSearch(const DuelSetup& setup, const Evaluation& now, Side side)
-      : side_(side), catalogue_(CatalogueFor(side)), classes_(std::make_unique<Classes>()) {
+      : side_(side),
+        views_(kViews[side == Side::kUser ? 0 : 1]),
+        classes_(new Classes) {  // every row is filled before it is read
     for (std::size_t stage = 0; stage < kStages; ++stage) {
-      current_[stage] = catalogue_.fields[stage]->In(setup[side]);
+      current_[stage] = setup[side].equipment.*kBonusStage[stage].item;
     }
     other_score_ = side == Side::kUser ? now.Eres : now.Yres;
     // The comparison's additions to this side's score, which follow the items' in this order.
@@ -216,31 +248,29 @@ class SetSearch {
     double Eres = 0;
     CompareFighters(setup.Y.fighter, setup.E.fighter, Yres, Eres, &comparison);
     for (const Addition& addition : comparison.entries()) {
-      if (addition.side != side) continue;
-      TenthsOf(addition.amount);  // whole tenths, as the items' are
-      comparison_[comparison_count_++] = addition.amount;
+      if (addition.side == side) comparison_[comparison_count_++] = addition.amount;
     }
   }
 
   PlannedSet Run(const DuelSetup& setup) {
-    for (std::size_t c = 0; c < kClasses; ++c) Reach(c);
+    for (std::size_t c = 0; c < kWeaponClasses; ++c) Reach(c);
     ChooseTotal();
-    for (std::size_t c = 0; c < kClasses; ++c) {
+    for (std::size_t c = 0; c < kWeaponClasses; ++c) {
       ClassSearch& search = (*classes_)[c];
-      search.taken = search.reach[kStages][static_cast<std::size_t>(changes_)].Has(total_);
+      search.taken = search.Fewest(kStages, total_) == changes_;
       if (search.taken) FollowWays(c);
     }
     DuelSetup planned = setup;
     Equipment& equipment = planned[side_].equipment;
     const std::array<std::int16_t, kStages> numbers = LowestNumbers();
     for (std::size_t stage = 0; stage < kStages; ++stage) {
-      equipment.*catalogue_.fields[stage]->item = numbers[stage];
+      equipment.*kBonusStage[stage].item = numbers[stage];
     }
     return {equipment, changes_, *EvaluateSetup(planned)};
   }
 
  private:
-  using Classes = std::array<ClassSearch, kClasses>;
+  using Classes = std::array<ClassSearch, kWeaponClasses>;
 
   double FinalScore(double items) const {
     for (std::size_t i = 0; i < comparison_count_; ++i) items += comparison_[i];
@@ -255,15 +285,22 @@ class SetSearch {
   int ChangesOf(std::size_t stage, std::int16_t number) const {
     return number == current_[stage] ? 0 : 1;
   }
+  const StageOptions& OptionsAt(std::size_t c, std::size_t stage) const {
+    return views_[c].stages[stage];
+  }
 
-  // Step 1: every total a class reaches, with its fewest changes.
+  // Step 1: the fewest changes to every total a class reaches, the textbook subset-sum table.
   void Reach(std::size_t c) {
     ClassSearch& search = (*classes_)[c];
-    for (Totals& level : search.reach[0]) level.Add(0);
+    search.fewest[0].fill(kUnreached);
+    search.fewest[0][0] = 0;
+    int reached = 0;  // the highest total so far
     for (std::size_t stage = 0; stage < kStages; ++stage) {
-      auto& steps = search.steps[stage];
-      std::size_t& count = search.step_count[stage];
-      for (const Option& option : catalogue_.stages[c][stage]) {
+      // The entries merged by tenths, each with its fewest changes.
+      std::array<Step, kMostOptions> steps{};
+      std::size_t count = 0;
+      int highest = 0;
+      for (const Option& option : OptionsAt(c, stage)) {
         const int changes = ChangesOf(stage, option.number);
         Step* same = std::find_if(steps.begin(), steps.begin() + count,
                                   [&](const Step& step) { return step.tenths == option.tenths; });
@@ -272,67 +309,63 @@ class SetSearch {
         } else {
           same->changes = std::min(same->changes, changes);
         }
+        highest = std::max<int>(highest, option.tenths);
       }
-      for (std::size_t j = 0; j < kLevels; ++j) {
-        if (j > stage + 1) {  // no more changes than categories
-          search.reach[stage + 1][j] = search.reach[stage + 1][stage + 1];
-          continue;
-        }
-        for (std::size_t s = 0; s < count; ++s) {
-          const auto changes = static_cast<std::size_t>(steps[s].changes);
-          if (j < changes) continue;
-          search.reach[stage + 1][j].AddRaised(search.reach[stage][j - changes], steps[s].tenths);
-        }
+      const Row& before = search.fewest[stage];
+      Row& after = search.fewest[stage + 1];
+      after.fill(kUnreached);
+      for (std::size_t s = 0; s < count; ++s) {
+        Relax(before.data(), after.data() + steps[s].tenths, static_cast<std::size_t>(reached) + 1,
+              static_cast<Fewest>(steps[s].changes));
       }
+      reached += highest;
     }
   }
 
   // Step 2: the best total over all classes.
   void ChooseTotal() {
-    Totals seen;
     bool found = false;
     double best = 0;
-    for (std::size_t j = 0; j < kLevels; ++j) {
-      Totals level;
-      for (const ClassSearch& search : *classes_) level.AddAll(search.reach[kStages][j]);
-      level.ForEach([&](int t) {
-        if (seen.Has(t)) return;
-        seen.Add(t);
-        const double probability = Probability(FinalScore(static_cast<double>(t) / 10));
-        const auto changes = static_cast<int>(j);
-        // The levels come in ascending changes, the totals of each in ascending order.
-        if (!found || Favours(probability, best) ||
-            (probability == best && changes == changes_ && t > total_)) {
-          found = true;
-          best = probability;
-          changes_ = changes;
-          total_ = t;
-        }
-      });
+    for (int t = 0; t < kTotals; ++t) {
+      int changes = kUnreached;
+      for (const ClassSearch& search : *classes_)
+        changes = std::min(changes, search.Fewest(kStages, t));
+      if (changes >= kUnreached) continue;
+      const double probability = Probability(FinalScore(static_cast<double>(t) / 10));
+      // The totals come in ascending order.
+      if (!found || Favours(probability, best) || (probability == best && changes <= changes_)) {
+        found = true;
+        best = probability;
+        changes_ = changes;
+        total_ = t;
+      }
     }
   }
 
   // Step 3: the exact sums on the ways to the chosen total with the fewest changes.
   void FollowWays(std::size_t c) {
     ClassSearch& search = (*classes_)[c];
-    search.on_way[kStages].Add(total_);
+    for (auto& row : search.on_way) row.fill(false);
+    search.on_way[kStages][static_cast<std::size_t>(total_)] = true;
     for (std::size_t stage = kStages; stage-- > 0;) {
-      search.on_way[stage + 1].ForEach([&](int t) {
-        const int after = search.FewestChanges(stage + 1, t);
-        for (std::size_t s = 0; s < search.step_count[stage]; ++s) {
-          const Step& step = search.steps[stage][s];
-          const int before = t - step.tenths;
-          if (search.FewestChanges(stage, before) + step.changes == after) {
-            search.on_way[stage].Add(before);
+      for (int t = 0; t < kTotals; ++t) {
+        if (!search.OnWay(stage + 1, t)) continue;
+        const int after = search.Fewest(stage + 1, t);
+        for (const Option& option : OptionsAt(c, stage)) {
+          const int before = t - option.tenths;
+          if (before >= 0 &&
+              search.Fewest(stage, before) + ChangesOf(stage, option.number) == after) {
+            search.on_way[stage][static_cast<std::size_t>(before)] = true;
           }
         }
-      });
+      }
     }
     search.sums[0] = {{0.0, 0}};
     for (std::size_t stage = 0; stage < kStages; ++stage) {
       std::vector<Sum>& next = search.sums[stage + 1];
+      next.clear();
       for (const Sum& from : search.sums[stage]) {
-        for (const Option& option : catalogue_.stages[c][stage]) {
+        for (const Option& option : OptionsAt(c, stage)) {
           const int t = from.tenths + option.tenths;
           if (Tight(search, stage, from.tenths, option, t)) {
             next.push_back({from.sum + option.amount, t});
@@ -349,13 +382,13 @@ class SetSearch {
     }
   }
 
-  /// Whether entry `option` of a category, taken from total `from` to total `to`, is on a way to
-  /// the chosen total with the fewest changes.
+  /// Whether entry `option` of a step, taken from total `from` to total `to`, is on a way to the
+  /// chosen total with the fewest changes.
   bool Tight(const ClassSearch& search, std::size_t stage, int from, const Option& option,
              int to) const {
-    return search.on_way[stage].Has(from) && search.on_way[stage + 1].Has(to) &&
-           search.FewestChanges(stage, from) + ChangesOf(stage, option.number) ==
-               search.FewestChanges(stage + 1, to);
+    return search.OnWay(stage, from) && search.OnWay(stage + 1, to) &&
+           search.Fewest(stage, from) + ChangesOf(stage, option.number) ==
+               search.Fewest(stage + 1, to);
   }
 
   static std::pair<std::vector<Sum>::const_iterator, std::vector<Sum>::const_iterator> SumsAt(
@@ -365,14 +398,21 @@ class SetSearch {
                             [](const Sum& a, const Sum& b) { return a.tenths < b.tenths; });
   }
 
+  /// The steps chosen so far lie in class `c` and leave `sums` to the rest, all of `tenths`.
+  struct Chosen {
+    std::size_t c;
+    int tenths;
+    std::vector<double> sums;
+  };
+
   // Step 4: the lowest numbers in the setup's order that reach the best final score.
   std::array<std::int16_t, kStages> LowestNumbers() const {
     std::array<std::int16_t, kStages> numbers{};
-    Chosen chosen = LowestWeaponAndArmour(numbers);
+    Chosen chosen = LowestOfTheLastTwo(numbers);
     const ClassSearch& search = (*classes_)[chosen.c];
-    for (std::size_t stage = kWeaponStage; stage-- > 0;) {
+    for (std::size_t stage = kNextToLast; stage-- > 0;) {
       std::vector<double> before;
-      for (const Option& option : catalogue_.stages[chosen.c][stage]) {
+      for (const Option& option : OptionsAt(chosen.c, stage)) {
         const int from = chosen.tenths - option.tenths;
         if (!Tight(search, stage, from, option, chosen.tenths)) continue;
         const auto [first, last] = SumsAt(search.sums[stage], from);
@@ -388,52 +428,50 @@ class SetSearch {
           break;
         }
       }
-      if (before.empty()) Broken();
+      if (before.empty()) std::abort();  // a fault of the search: every chosen sum has a way
       chosen.sums = std::move(before);
     }
     return numbers;
   }
 
-  /// The categories chosen so far lie in class `c` and leave `sums` to the rest, all of `tenths`.
-  struct Chosen {
-    std::size_t c;
-    int tenths;
-    std::vector<double> sums;
-  };
-
-  Chosen LowestWeaponAndArmour(std::array<std::int16_t, kStages>& numbers) const {
-    // The classes come in ascending weapon numbers, and so do a class's weapons.
-    for (std::size_t c = 0; c < kClasses; ++c) {
+  /// The setup's first two items, which are the bonus stage's last two steps: the lowest pair,
+  /// the first compared first.
+  Chosen LowestOfTheLastTwo(std::array<std::int16_t, kStages>& numbers) const {
+    constexpr std::size_t kFirst = kSetupStages[0];
+    constexpr std::size_t kSecond = kSetupStages[1];
+    for (std::size_t c = 0; c < kWeaponClasses; ++c) {
       const ClassSearch& search = (*classes_)[c];
       if (!search.taken) continue;
-      for (const Option& weapon : catalogue_.stages[c][kWeaponStage]) {
-        for (const Option& armour : catalogue_.stages[c][kArmourStage]) {
-          const int worn = total_ - armour.tenths;
-          const int tenths = worn - weapon.tenths;
-          if (!Tight(search, kArmourStage, worn, armour, total_) ||
-              !Tight(search, kWeaponStage, tenths, weapon, worn)) {
+      for (const Option& first : OptionsAt(c, kFirst)) {
+        for (const Option& second : OptionsAt(c, kSecond)) {
+          const Option& last = kFirst == kLastStage ? first : second;
+          const Option& next = kFirst == kLastStage ? second : first;
+          const int worn = total_ - last.tenths;
+          const int tenths = worn - next.tenths;
+          if (!Tight(search, kLastStage, worn, last, total_) ||
+              !Tight(search, kNextToLast, tenths, next, worn)) {
             continue;
           }
           Chosen chosen{c, tenths, {}};
-          const auto [first, last] = SumsAt(search.sums[kWeaponStage], tenths);
-          for (auto sum = first; sum != last; ++sum) {
-            if (FinalScore(sum->sum + weapon.amount + armour.amount) == best_score_) {
+          const auto [from, to] = SumsAt(search.sums[kNextToLast], tenths);
+          for (auto sum = from; sum != to; ++sum) {
+            if (FinalScore(sum->sum + next.amount + last.amount) == best_score_) {
               chosen.sums.push_back(sum->sum);
             }
           }
           if (!chosen.sums.empty()) {
-            numbers[kWeaponStage] = weapon.number;
-            numbers[kArmourStage] = armour.number;
+            numbers[kFirst] = first.number;
+            numbers[kSecond] = second.number;
             return chosen;
           }
         }
       }
     }
-    Broken();
+    std::abort();  // a fault of the search: the best final score has a way
   }
 
   Side side_;
-  const Catalogue& catalogue_;
+  const SideView& views_;
   std::unique_ptr<Classes> classes_;  // some 60 KB, too much for a small stack
   std::array<std::int16_t, kStages> current_{};
   double other_score_ = 0;
@@ -444,10 +482,8 @@ class SetSearch {
   double best_score_ = -1;
 };
 
-std::optional<PlannedSet> Plan(const DuelSetup& setup, Side side) {
-  const std::optional<Evaluation> now = EvaluateSetup(setup);
-  if (!now) return std::nullopt;
-  return SetSearch(setup, *now, side).Run(setup);
+PlannedSet Search(const DuelSetup& setup, const Evaluation& now, Side side) {
+  return SetSearch(setup, now, side).Run(setup);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -502,11 +538,15 @@ std::int64_t Beyond(double x) {
 }  // namespace
 
 std::optional<PlannedSet> FindBestSet(const DuelSetup& setup) {
-  return Plan(setup, Side::kUser);
+  const std::optional<Evaluation> now = EvaluateSetup(setup);
+  if (!now) return std::nullopt;
+  return Search(setup, *now, Side::kUser);
 }
 
 std::optional<PlannedSet> FindStrongestAnswer(const DuelSetup& setup) {
-  return Plan(setup, Side::kEnemy);
+  const std::optional<Evaluation> now = EvaluateSetup(setup);
+  if (!now) return std::nullopt;
+  return Search(setup, *now, Side::kEnemy);
 }
 
 BandDistances DistancesToBands(double Yres, double Eres, Side side) {
@@ -535,6 +575,30 @@ BandDistances DistancesToBands(double Yres, double Eres, Side side) {
     distances.fall = FirstStep(lowered, Beyond(own), higher);
   }
   return distances;
+}
+
+std::optional<Plan> PlanFor(const DuelSetup& setup) {
+  const std::optional<Evaluation> now = EvaluateSetup(setup);
+  if (!now) return std::nullopt;
+  std::optional<Plan> plan = Plan{Search(setup, *now, Side::kUser),
+                                  Search(setup, *now, Side::kEnemy),
+                                  DistancesToBands(now->Yres, now->Eres),
+                                  {}};
+  for (Side side : kSides) {
+    const double score = side == Side::kUser ? now->Yres : now->Eres;
+    for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+      const SetupField& field = kSetupOrder[f];
+      FieldFigures& figures = plan->options[side == Side::kUser ? 0 : 1][f - kFirstItemField];
+      DuelSetup changed = setup;
+      for (int n = field.lowest(); n <= field.highest(); ++n) {
+        field.In(changed[side]) = static_cast<std::int16_t>(n);
+        const Evaluation with = *EvaluateSetup(changed);
+        figures.push_back(
+            {with.probability(), (side == Side::kUser ? with.Yres : with.Eres) - score});
+      }
+    }
+  }
+  return plan;
 }
 
 }  // namespace duelcalc

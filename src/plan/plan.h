@@ -1,10 +1,14 @@
-// What a side could do: the nine items that serve it best, and how far its score is from the next
-// probability band. Every figure is the one EvaluateSetup gives, bit for bit.
+// What a side could do: the nine items that serve it best, how far its score is from the next
+// probability band, and what each entry would do in the setup's place. Every figure is the one
+// EvaluateSetup gives, bit for bit.
 #ifndef DUELCALC_PLAN_PLAN_H_
 #define DUELCALC_PLAN_PLAN_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "evaluation/setup.h"
 
@@ -51,6 +55,30 @@ struct BandDistances {
   std::optional<BandStep> fall;
 };
 BandDistances DistancesToBands(double Yres, double Eres, Side side = Side::kUser);
+
+/// What one entry would do in the setup's place, all else unchanged.
+struct EntryFigures {
+  double probability;  ///< the user's
+  double change;       ///< to the final score of the entry's side
+};
+
+/// The entries of one item field, from its lowest number to its highest.
+using FieldFigures = std::vector<EntryFigures>;
+
+/// Everything the planner offers for a setup that has a result.
+struct Plan {
+  PlannedSet best;          ///< FindBestSet
+  PlannedSet answer;        ///< FindStrongestAnswer
+  BandDistances distances;  ///< the user's final score's
+  /// For each side and item field (kSetupOrder[kFirstItemField + i]), each entry's figures.
+  std::array<std::array<FieldFigures, kSetupFields - kFirstItemField>, 2> options;
+  const FieldFigures& OptionsOf(Side side, std::size_t field) const {
+    return options[side == Side::kUser ? 0 : 1][field - kFirstItemField];
+  }
+};
+
+/// The plan for a setup; none when the setup has no result.
+std::optional<Plan> PlanFor(const DuelSetup& setup);
 
 }  // namespace duelcalc
 

@@ -54,23 +54,23 @@ void PutPercent(std::string& out, double probability) {
   out += '%';
 }
 
-void PutSet(JsonWriter& json, const DuelSetup& setup, Side side,
-            const std::optional<PlannedSet>& planned, const SetWords& words) {
+void PutSet(JsonWriter& json, const DuelSetup& setup, Side side, const PlannedSet& planned,
+            const SetWords& words) {
   json.Open().Key("text");
-  if (planned->changes == 0) {
+  if (planned.changes == 0) {
     json.Utf8String(words.worn).Key("setup").Null().Close();
     return;
   }
   std::string text(words.head);
-  PutPercent(text, planned->evaluation.probability());
+  PutPercent(text, planned.evaluation.probability());
   text += kChange;
-  const int changes = planned->changes;
+  const int changes = planned.changes;
   text += std::to_string(changes);
   text += ' ';
   text += kThings[changes == 1 ? 0 : changes <= 4 ? 1 : 2];
   text += ')';
   DuelSetup worn = setup;
-  worn[side].equipment = planned->equipment;
+  worn[side].equipment = planned.equipment;
   json.Utf8String(text).Key("setup");
   WriteSetup(json, worn);
   json.Close();
@@ -110,27 +110,24 @@ long long AppendScoreChange(std::string& out, double change) {
   return tenths;
 }
 
-void WritePlan(JsonWriter& json, const DuelSetup& setup) {
-  const std::optional<Evaluation> now = EvaluateSetup(setup);
-  if (!now) {
+void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Plan>& plan) {
+  if (!plan) {
     json.Null();
     return;
   }
   json.Open().Key("best");
-  PutSet(json, setup, Side::kUser, FindBestSet(setup), kBestSet);
+  PutSet(json, setup, Side::kUser, plan->best, kBestSet);
   json.Key("answer");
-  PutSet(json, setup, Side::kEnemy, FindStrongestAnswer(setup), kStrongestAnswer);
-  const BandDistances distances = DistancesToBands(now->Yres, now->Eres);
+  PutSet(json, setup, Side::kEnemy, plan->answer, kStrongestAnswer);
   std::string text;
-  PutStep(text, distances.rise, kRise);
+  PutStep(text, plan->distances.rise, kRise);
   text += kBetweenSteps;
-  PutStep(text, distances.fall, kFall);
+  PutStep(text, plan->distances.fall, kFall);
   json.Key("distance").Utf8String(text).Close();
 }
 
-void WriteOptionFigures(JsonWriter& json, const DuelSetup& setup) {
-  const std::optional<Evaluation> now = EvaluateSetup(setup);
-  if (!now) {
+void WriteOptionFigures(JsonWriter& json, const std::optional<Plan>& plan) {
+  if (!plan) {
     json.Null();
     return;
   }
@@ -138,19 +135,14 @@ void WriteOptionFigures(JsonWriter& json, const DuelSetup& setup) {
   json.Open();
   for (Side side : kSides) {
     const bool user = side == Side::kUser;
-    const double score = user ? now->Yres : now->Eres;
     json.Key(user ? "user" : "enemy").OpenList();
     for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
-      const SetupField& field = kSetupOrder[f];
-      DuelSetup changed = setup;
       list.clear();
-      for (int n = field.lowest(); n <= field.highest(); ++n) {
-        field.In(changed[side]) = static_cast<std::int16_t>(n);
-        const Evaluation with = *EvaluateSetup(changed);
-        Figures figures{with.probability(), 0, {}};
+      for (const EntryFigures& entry : plan->OptionsOf(side, f)) {
+        Figures figures{entry.probability, 0, {}};
         PutPercent(figures.text, figures.probability);
         figures.text += ' ';
-        figures.tenths = AppendScoreChange(figures.text, (user ? with.Yres : with.Eres) - score);
+        figures.tenths = AppendScoreChange(figures.text, entry.change);
         list.push_back(std::move(figures));
       }
       // The user's best: the highest probability, then the highest change as shown.
@@ -165,7 +157,7 @@ void WriteOptionFigures(JsonWriter& json, const DuelSetup& setup) {
         }
       }
       json.Open().Key("field").Number(static_cast<double>(f)).Key("options").OpenList();
-      int n = field.lowest();
+      int n = kSetupOrder[f].lowest();
       for (const Figures& figures : list) {
         const bool star = user && differ && figures.probability == best->probability &&
                           figures.tenths == best->tenths;

@@ -4,15 +4,17 @@
 #ifndef DUELCALC_PRESENT_ADVICE_H_
 #define DUELCALC_PRESENT_ADVICE_H_
 
+#include <optional>
 #include <string>
 
 #include "evaluation/setup.h"
+#include "plan/plan.h"
 #include "present/json.h"
 
 namespace duelcalc {
 
-/// The best set, the strongest answer and the distances to the next bands, or null where the
-/// setup has no result:
+/// The plan's best set, strongest answer and distances to the next bands, or null where the
+/// setup has no result (no plan):
 ///
 ///   {"best":{"text":"Лучший комплект: 56% (поменять 5 вещей)","setup":{...}},
 ///    "answer":{"text":"Сильнейший ответ противника: 35% (поменять 7 вещей)","setup":{...}},
@@ -21,10 +23,10 @@ namespace duelcalc {
 /// A set's "setup" is the setup with it on (page_json.h: WriteSetup), null where it is already
 /// on: "Лучший комплект уже надет". The distances are the user's final score's (plan/plan.h:
 /// DistancesToBands).
-void WritePlan(JsonWriter& json, const DuelSetup& setup);
+void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Plan>& plan);
 
 /// For each side and item field, what each entry would do in the setup's place, all else
-/// unchanged, or null where the setup has no result:
+/// unchanged, as the plan has it, or null where the setup has no result (no plan):
 ///
 ///   {"user":[{"field":6,"options":[{"number":0,"figures":"35% −12,3","star":false},...]},...],
 ///    "enemy":[...]}
@@ -33,7 +35,7 @@ void WritePlan(JsonWriter& json, const DuelSetup& setup);
 /// (AppendScoreChange). "star" marks, on the user's lists, each entry that ties for the highest
 /// probability and, of those, for the highest change as shown; a list where every entry shows the
 /// same figures has none.
-void WriteOptionFigures(JsonWriter& json, const DuelSetup& setup);
+void WriteOptionFigures(JsonWriter& json, const std::optional<Plan>& plan);
 
 /// Appends, in UTF-8, a change of a score as the page shows it, to 1 decimal: "+1,5", "−8,5", and
 /// "±0" for one that rounds to none. Returns the change in tenths, as shown.

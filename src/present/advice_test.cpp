@@ -24,14 +24,14 @@ DuelSetup Read(std::string_view code) {
 std::string Plan(const DuelSetup& setup) {
   std::string reply;
   JsonWriter json(reply);
-  WritePlan(json, setup);
+  WritePlan(json, setup, PlanFor(setup));
   return reply;
 }
 
 std::string Options(const DuelSetup& setup) {
   std::string reply;
   JsonWriter json(reply);
-  WriteOptionFigures(json, setup);
+  WriteOptionFigures(json, PlanFor(setup));
   return reply;
 }
 

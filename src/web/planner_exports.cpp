@@ -92,7 +92,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_options() {
   if (!setup) return ReplyNull();
   std::string reply;
   JsonWriter json(reply);
-  WriteOptionFigures(json, *setup);
+  WriteOptionFigures(json, PlanFor(*setup));
   return web::Reply(std::move(reply));
 }
 
@@ -103,7 +103,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_plan() {
   if (!setup) return ReplyNull();
   std::string reply;
   JsonWriter json(reply);
-  WritePlan(json, *setup);
+  WritePlan(json, *setup, PlanFor(*setup));
   return web::Reply(std::move(reply));
 }
 
