@@ -178,32 +178,31 @@ bool Converse(Console& console, DuelSetup* answered) {
   return true;
 }
 
-/// Tells standard error why the run ends, and passes its status on.
-ExitStatus Notify(std::ostream& err, Text notice, ExitStatus status) {
+/// Tells standard error why the run ends, and passes that on.
+RunEnd Notify(std::ostream& err, Text notice, RunEnd end) {
   err.write(notice.data(), static_cast<std::streamsize>(notice.size()));
   err.flush();
-  return status;
+  return end;
 }
 
 }  // namespace
 
-ExitStatus OutputFailed(const std::ostream& out, std::ostream& err) {
-  if (ReaderGone(out.rdbuf())) return ExitStatus::kOutputFailed;
-  return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);
+RunEnd OutputFailed(const std::ostream& out, std::ostream& err) {
+  if (ReaderGone(out.rdbuf())) return RunEnd::kOutputFailed;
+  return Notify(err, kOutputFailedNotice, RunEnd::kOutputFailed);
 }
 
-ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err, DuelSetup* answered) {
+RunEnd RunDuel(std::istream& in, std::ostream& out, std::ostream& err, DuelSetup* answered) {
   Console console(in, out);
   const bool finished = Converse(console, answered);
   // A run cut short by its input still ends the line of its last question.
   if (!finished && console.stop() != Stop::kOutputFailed) console.Write("\n"_text);
   if (!console.Flush()) return OutputFailed(out, err);
-  if (!finished) {
-    const bool unreadable = console.stop() == Stop::kInputUnreadable;
-    return Notify(err, unreadable ? kInputUnreadableNotice : kInputEndedNotice,
-                  ExitStatus::kInputEnded);
+  if (finished) return RunEnd::kResultShown;
+  if (console.stop() == Stop::kInputUnreadable) {
+    return Notify(err, kInputUnreadableNotice, RunEnd::kInputUnreadable);
   }
-  return ExitStatus::kResultShown;
+  return Notify(err, kInputEndedNotice, RunEnd::kInputEnded);
 }
 
 void WriteClosingPrompt(std::ostream& out) {

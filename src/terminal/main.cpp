@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialogue.h"
 #include "evaluation/setup.h"
 #include "terminal/batch.h"
-#include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/encoding.h"
+#include "terminal/exit_status.h"
+#include "terminal/explain.h"
 #include "terminal/fd_streambuf.h"
 #include "terminal/options.h"
 #include "terminal/platform.h"
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   static FdInputBuf input(0);
   std::istream in(&input);
   DuelSetup answered;
-  ExitStatus status = RunDuel(in, out.text(), err.text(), options.explain ? &answered : nullptr);
+  ExitStatus status =
+      ExitStatusOf(RunDuel(in, out.text(), err.text(), options.explain ? &answered : nullptr));
   if (options.explain && status == ExitStatus::kResultShown) {
     status = Explain(answered, out.text(), err.text());
   }
