@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "text/windows1251.h"
 
@@ -13,7 +14,9 @@ std::streamsize Utf8Output::xsputn(const char* s, std::streamsize n) {
     char* out = converted_.data();
     for (std::streamsize i = 0; i < slice; ++i) {
       const windows1251::Utf8& utf8 = windows1251::kUtf8[static_cast<unsigned char>(s[done + i])];
-      out = std::copy_n(utf8.bytes.data(), utf8.size, out);
+      // All three bytes, a copy of fixed size; those past its size the next one overwrites.
+      std::memcpy(out, utf8.bytes.data(), utf8.bytes.size());
+      out += utf8.size;
     }
     const std::streamsize size = out - converted_.data();
     if (target_.sputn(converted_.data(), size) != size) return done;
