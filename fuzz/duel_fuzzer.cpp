@@ -39,8 +39,8 @@
 #include "present/setup_link.h"
 #include "setup_runs.h"
 #include "terminal/batch.h"
-#include "terminal/breakdown.h"
 #include "terminal/command_line.h"
+#include "terminal/explain.h"
 #include "terminal/options.h"
 #include "terminal/utf8_output.h"
 #include "text/text.h"
@@ -246,15 +246,15 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   Tee err_both(notice, err_converter);
   std::ostream err(&err_both);
   DuelSetup answered;
-  const ExitStatus status = RunDuel(in, out, err, &answered);
+  const RunEnd status = RunDuel(in, out, err, &answered);
   const std::string_view dialogue = capped.text();
   const std::string_view utf8 = out_utf8.text();
   const std::string_view utf8_notice = err_utf8.text();
   if (capped.overrun()) {
-    Require(status == ExitStatus::kOutputFailed && notice.str() == kOutputFailedNotice);
+    Require(status == RunEnd::kOutputFailed && notice.str() == kOutputFailedNotice);
     return;
   }
-  if (status == ExitStatus::kResultShown) {
+  if (status == RunEnd::kResultShown) {
     Require(dialogue.ends_with(kLastLine) && notice.str().empty());
     // Its breakdown, from the answers it was reached with.
     std::ostringstream explained;
@@ -262,15 +262,15 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
     Require(explained.str().ends_with("\n"));
     CheckSearches(answered, data, size);
   } else {
-    Require(status == ExitStatus::kInputEnded);
+    Require(status == RunEnd::kInputEnded);
     Require(dialogue.ends_with('\n') && notice.str() == kInputEndedNotice);
   }
 
   // In UTF-8, the same dialogue, character for character.
-  Require(utf8.ends_with(status == ExitStatus::kResultShown ? kLastLine : "\n"));
+  Require(utf8.ends_with(status == RunEnd::kResultShown ? kLastLine : "\n"));
   Require(Utf8Characters(utf8) == dialogue.size());
   static const std::string kUtf8InputEndedNotice = InUtf8(kInputEndedNotice);
-  Require(utf8_notice == (status == ExitStatus::kResultShown ? "" : kUtf8InputEndedNotice));
+  Require(utf8_notice == (status == RunEnd::kResultShown ? "" : kUtf8InputEndedNotice));
 
   // The first byte picks how much of the dialogue gets through, the length how it fails.
   const std::size_t accepted = size == 0 ? 0 : dialogue.size() * data[0] / 256;
@@ -281,7 +281,7 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   std::ostream failing(&limited);
   std::stringbuf failed;
   std::ostream failed_notice(&failed);
-  Require(RunDuel(in_again, failing, failed_notice) == ExitStatus::kOutputFailed);
+  Require(RunDuel(in_again, failing, failed_notice) == RunEnd::kOutputFailed);
   Require(failed.str() == kOutputFailedNotice);
 }
 
@@ -348,7 +348,7 @@ DUELCALC_CHECK void CheckOffTheMenu(std::string_view text, LinkReading reading) 
   std::istringstream in(typed);
   std::ostringstream out;
   std::ostringstream err;
-  Require(RunDuel(in, out, err) == ExitStatus::kInputEnded);
+  Require(RunDuel(in, out, err) == RunEnd::kInputEnded);
   Require(out.str().find(kInvalidChoice) != std::string::npos);
 }
 

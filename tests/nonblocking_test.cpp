@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "dialogue/dialogue.h"
 #include "program_runs.h"
+#include "terminal/exit_status.h"
 
 namespace duelcalc {
 namespace {

@@ -27,7 +27,7 @@ inline std::string DialoguePlayed(const DuelSetup& setup) {
   std::istringstream in(TypedAnswers(setup));
   std::ostringstream out;
   std::ostringstream err;
-  if (RunDuel(in, out, err) != ExitStatus::kResultShown) return "";
+  if (RunDuel(in, out, err) != RunEnd::kResultShown) return "";
   return out.str();
 }
 

@@ -33,7 +33,7 @@ std::string AsUtf8(Text dialogue) {
 
 struct Transcript {
   const char* name;
-  ExitStatus status;
+  RunEnd status;
   Text notice;  ///< what standard error says
 };
 
@@ -75,7 +75,7 @@ TEST_P(TranscriptTest, EndsWithStatusTwoWhenOutputFails) {
       LimitedOutput limited(accepted, failure);
       std::ostream out(&limited);
       std::ostringstream err;
-      EXPECT_EQ(RunDuel(in, out, err), ExitStatus::kOutputFailed);
+      EXPECT_EQ(RunDuel(in, out, err), RunEnd::kOutputFailed);
       EXPECT_EQ(AsUtf8(err.str()), AsUtf8(kOutputFailedNotice));
     }
   }
@@ -104,31 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, TranscriptTest,
     testing::Values(
         // The banner and the attribute entry, then input ends at the first menu.
-        Transcript{"attributes_only", ExitStatus::kInputEnded, kInputEndedNotice},
+        Transcript{"attributes_only", RunEnd::kInputEnded, kInputEndedNotice},
         // Sword against axe, every category answered: 52.
-        Transcript{"worked_run", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"worked_run", RunEnd::kResultShown, kNoNotice},
         // The same answers with Windows line ends.
-        Transcript{"worked_run_crlf", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"worked_run_crlf", RunEnd::kResultShown, kNoNotice},
         // The enemy's armour 25 with all else valid, then the worked run's answers.
-        Transcript{"late_rejection", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"late_rejection", RunEnd::kResultShown, kNoNotice},
         // The user's earrings 0 and the enemy's helmet 13 in one pass: one message.
-        Transcript{"two_invalid_in_one_pass", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"two_invalid_in_one_pass", RunEnd::kResultShown, kNoNotice},
         // A class answer of 9 in the second pass keeps the first pass's sword.
-        Transcript{"class_answer_keeps_weapon", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"class_answer_keeps_weapon", RunEnd::kResultShown, kNoNotice},
         // Sword 17 and armour 20, a rejected helmet, then no weapon and no armour: 50.
-        Transcript{"none_after_an_item", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"none_after_an_item", RunEnd::kResultShown, kNoNotice},
         // "2 15" at the weapon class menu answers the class menu and the sword list.
-        Transcript{"numbers_on_one_line", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"numbers_on_one_line", RunEnd::kResultShown, kNoNotice},
         // Letters where numbers belong: a message, and the value is read from the next line.
-        Transcript{"not_a_number", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"not_a_number", RunEnd::kResultShown, kNoNotice},
         // Every weapon list on both sides over three passes, and the class-dependent items.
-        Transcript{"every_weapon_list", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"every_weapon_list", RunEnd::kResultShown, kNoNotice},
         // Every class and type answer outside its menu in the first pass: no weapon, no armour.
-        Transcript{"no_lists_in_first_pass", ExitStatus::kResultShown, kNoNotice},
+        Transcript{"no_lists_in_first_pass", RunEnd::kResultShown, kNoNotice},
         // The report's shortest and longest results: a tie in strength and nothing else for the
         // user, 1; nothing at all for the enemy, 100.
-        Transcript{"one_percent", ExitStatus::kResultShown, kNoNotice},
-        Transcript{"a_hundred_percent", ExitStatus::kResultShown, kNoNotice}),
+        Transcript{"one_percent", RunEnd::kResultShown, kNoNotice},
+        Transcript{"a_hundred_percent", RunEnd::kResultShown, kNoNotice}),
     [](const testing::TestParamInfo<Transcript>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialogue.h"
 #include "program_runs.h"
+#include "terminal/exit_status.h"
 
 namespace duelcalc {
 namespace {

@@ -122,7 +122,7 @@ TEST(RunDuel, GivesBackTheAnswersOfItsResult) {
   std::ostringstream out;
   std::ostringstream err;
   DuelSetup answered;
-  ASSERT_EQ(RunDuel(typed, out, err, &answered), ExitStatus::kResultShown);
+  ASSERT_EQ(RunDuel(typed, out, err, &answered), RunEnd::kResultShown);
   EXPECT_EQ(Numbers(answered), Numbers(kExampleSetup));
 }
 

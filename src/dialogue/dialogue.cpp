@@ -1,7 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include <array>
-#include <cmath>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -102,46 +102,12 @@ bool AskQuestionnaire(Console& console, DuelSetup& setup) {
   return true;
 }
 
-/// A percentage from 1 up, in fixed notation rounded to six places (half to even, on the exact
-/// binary value) with trailing zeros and a trailing point removed: 50 -> "50", 12.5 -> "12.5".
-/// Worked out in integers, the same on every standard library; below 1 or from 2^53 up it writes
-/// nothing, and the probability is never there.
+/// A probability, a whole percentage from 1 to 100 as every band gives it: "52".
 void WritePercent(Console& console, double percent) {
-  if (!(percent >= 1 && percent < 0x1p53)) return;
-  std::uint64_t whole = static_cast<std::uint64_t>(percent);
-  // From 1 up a double is a multiple of 2^-52, so the fraction is exactly fraction / 2^52.
-  constexpr int kFractionBits = 52;
-  constexpr std::uint64_t kOne = std::uint64_t{1} << kFractionBits;
-  std::uint64_t fraction =
-      static_cast<std::uint64_t>(std::ldexp(percent - static_cast<double>(whole), kFractionBits));
-  std::uint64_t places = 0;  // the first six decimals, as one number
-  for (int place = 0; place < 6; ++place) {
-    fraction *= 10;  // below 2^56
-    places = places * 10 + (fraction >> kFractionBits);
-    fraction &= kOne - 1;
-  }
-  if (fraction > kOne / 2 || (fraction == kOne / 2 && places % 2 == 1)) {
-    if (++places == 1'000'000) {
-      places = 0;
-      ++whole;
-    }
-  }
-
-  // The digits, from the last place backwards.
-  std::array<char, 20 + 1 + 6> digits;
-  char* const end = digits.data() + digits.size();
-  char* first = end;
-  int shown = 6;
-  for (; shown > 0 && places % 10 == 0; --shown) places /= 10;
-  for (int place = 0; place < shown; ++place, places /= 10) {
-    *--first = static_cast<char>('0' + places % 10);
-  }
-  if (shown > 0) *--first = '.';
-  do {
-    *--first = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  console.Write(Text(first, static_cast<std::size_t>(end - first)));
+  std::array<char, 4> digits{};
+  const char* const end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<int>(percent)).ptr;
+  console.Write(Text(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
 void WriteReport(Console& console, double probability) {
@@ -178,32 +144,31 @@ bool Converse(Console& console, DuelSetup* answered) {
   return true;
 }
 
-/// Tells standard error why the run ends, and passes its status on.
-ExitStatus Notify(std::ostream& err, Text notice, ExitStatus status) {
+/// Tells standard error why the run ends, and passes that on.
+RunEnd Notify(std::ostream& err, Text notice, RunEnd end) {
   err.write(notice.data(), static_cast<std::streamsize>(notice.size()));
   err.flush();
-  return status;
+  return end;
 }
 
 }  // namespace
 
-ExitStatus OutputFailed(const std::ostream& out, std::ostream& err) {
-  if (ReaderGone(out.rdbuf())) return ExitStatus::kOutputFailed;
-  return Notify(err, kOutputFailedNotice, ExitStatus::kOutputFailed);
+RunEnd OutputFailed(const std::ostream& out, std::ostream& err) {
+  if (ReaderGone(out.rdbuf())) return RunEnd::kOutputFailed;
+  return Notify(err, kOutputFailedNotice, RunEnd::kOutputFailed);
 }
 
-ExitStatus RunDuel(std::istream& in, std::ostream& out, std::ostream& err, DuelSetup* answered) {
+RunEnd RunDuel(std::istream& in, std::ostream& out, std::ostream& err, DuelSetup* answered) {
   Console console(in, out);
   const bool finished = Converse(console, answered);
   // A run cut short by its input still ends the line of its last question.
   if (!finished && console.stop() != Stop::kOutputFailed) console.Write("\n"_text);
   if (!console.Flush()) return OutputFailed(out, err);
-  if (!finished) {
-    const bool unreadable = console.stop() == Stop::kInputUnreadable;
-    return Notify(err, unreadable ? kInputUnreadableNotice : kInputEndedNotice,
-                  ExitStatus::kInputEnded);
+  if (finished) return RunEnd::kResultShown;
+  if (console.stop() == Stop::kInputUnreadable) {
+    return Notify(err, kInputUnreadableNotice, RunEnd::kInputUnreadable);
   }
-  return ExitStatus::kResultShown;
+  return Notify(err, kInputEndedNotice, RunEnd::kInputEnded);
 }
 
 void WriteClosingPrompt(std::ostream& out) {

@@ -8,6 +8,12 @@
 #include <cstdlib>
 #include <utility>
 
+// The page's C++ library (emscripten 3.1.6's libc++) has no floating-point std::to_chars, and
+// does not define __cpp_lib_to_chars. For it alone, a number that a decimal of a few places reads
+// back to, as most do, is written with the integer writer, and any other with the C library's
+// printf ("%.17g", "%.*f"), which knows only the "C" locale. Once that library has it, each #if
+// below goes, with the code it keeps for the page.
+
 namespace duelcalc {
 namespace {
 
@@ -17,10 +23,7 @@ void Append(std::string& out, const Digits& digits, const char* end) {
   out.append(digits.data(), end);
 }
 
-#if !defined(__cpp_lib_to_chars)
-// The web page's C++ library (emscripten's) has no floating-point std::to_chars. There a number
-// with a few decimals, as most are, is written with the integer writer, and any other with the C
-// library's printf, which knows only the "C" locale.
+#if !defined(__cpp_lib_to_chars)  // for the page, whose library lacks a floating to_chars
 
 /// Appends a decimal of `digits` with `decimals` of them after the point: 458 and 1 -> "45.8",
 /// 5 and 2 -> "0.05".
@@ -69,7 +72,7 @@ void AppendShortest(std::string& out, double number) {
     Append(out, digits, std::to_chars(first, last, static_cast<int>(number)).ptr);
     return;
   }
-#if defined(__cpp_lib_to_chars)
+#if defined(__cpp_lib_to_chars)  // but on the page, whose library lacks this to_chars
   const auto [end, error] = std::to_chars(first, last, number);
   if (error == std::errc()) Append(out, digits, end);
 #else
@@ -86,7 +89,7 @@ void AppendShortest(std::string& out, double number) {
 void AppendFixed(std::string& out, double number, int places) {
   Digits digits;
   char* const first = digits.data();
-#if defined(__cpp_lib_to_chars)
+#if defined(__cpp_lib_to_chars)  // but on the page, whose library lacks this to_chars
   const auto [end, error] =
       std::to_chars(first, first + digits.size(), number, std::chars_format::fixed, places);
   if (error == std::errc()) Append(out, digits, end);

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/dialogue.h"
 #include "evaluation/setup.h"
 #include "plan/plan.h"
 #include "present/result.h"
 #include "present/setup_link.h"
+#include "terminal/exit_status.h"
 #include "text/text.h"
 
 namespace duelcalc {
@@ -113,7 +113,7 @@ class Batch {
       if (!Send()) return Failed();
       Write(kInputUnreadableNotice);
       err_.flush();
-      return static_cast<int>(ExitStatus::kInputEnded);
+      return static_cast<int>(ExitStatusOf(RunEnd::kInputUnreadable));
     }
     if (!line_.Empty()) FinishLine();
     if (!Send()) return Failed();
@@ -261,7 +261,7 @@ class Batch {
 
   int Failed() {
     err_.flush();  // what was said of the lines before comes first
-    return static_cast<int>(OutputFailed(out_, err_));
+    return static_cast<int>(ExitStatusOf(OutputFailed(out_, err_)));
   }
 
   std::streambuf& in_;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialogue.h"
 #include "limited_output.h"
 #include "present/setup_link.h"
 #include "setup_runs.h"
+#include "terminal/exit_status.h"
 #include "terminal/utf8_output.h"
 
 namespace duelcalc {

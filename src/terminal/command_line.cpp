@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "dialogue/dialogue.h"
+#include "terminal/exit_status.h"
 #include "terminal/guide.h"
 #include "text/text.h"
 
@@ -131,7 +131,7 @@ int Finish(Destination out, Destination err, int status) {
   out.text.flush();
   out.system.flush();
   if (out.text.good() && out.system.good()) return status;
-  return static_cast<int>(OutputFailed(out.system, err.text));
+  return static_cast<int>(ExitStatusOf(OutputFailed(out.system, err.text)));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialogue.h"
 #include "limited_output.h"
+#include "terminal/exit_status.h"
 #include "terminal/utf8_output.h"
 
 namespace duelcalc {

@@ -4,50 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialogue.h"
 #include "evaluation/setup.h"
 #include "terminal/batch.h"
-#include "terminal/breakdown.h"
 #include "terminal/command_line.h"
 #include "terminal/encoding.h"
+#include "terminal/exit_status.h"
+#include "terminal/explain.h"
 #include "terminal/fd_streambuf.h"
 #include "terminal/options.h"
 #include "terminal/platform.h"
-#include "terminal/utf8_output.h"
-#include "terminal/windows1251_output.h"
-
-namespace {
-
-/// A standard output stream: the program's texts and the system's in the reader's encoding, and
-/// its raw bytes.
-class StandardStream {
- public:
-  StandardStream(int fd, duelcalc::Encoding encoding)
-      : buffer_(fd),
-        utf8_(buffer_),
-        windows1251_(buffer_),
-        raw_(&buffer_),
-        text_(encoding == duelcalc::Encoding::kUtf8 ? static_cast<std::streambuf*>(&utf8_)
-                                                    : &buffer_),
-        // The system's texts in UTF-8 go out as they are to a reader of UTF-8; where the system's
-        // encoding is not known, they go out as they are to any reader.
-        system_(encoding == duelcalc::Encoding::kWindows1251 && duelcalc::SystemTextIsUtf8()
-                    ? static_cast<std::streambuf*>(&windows1251_)
-                    : &buffer_) {}
-
-  std::ostream& text() { return text_; }
-  duelcalc::Destination destination() { return {text_, raw_, system_}; }
-
- private:
-  duelcalc::FdOutputBuf buffer_;
-  duelcalc::Utf8Output utf8_;
-  duelcalc::Windows1251Output windows1251_;
-  std::ostream raw_;
-  std::ostream text_;
-  std::ostream system_;
-};
-
-}  // namespace
+#include "terminal/standard_stream.h"
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {  // linked with -municode
@@ -67,8 +33,11 @@ int main(int argc, char** argv) {
       options.encoding.value_or(dialogue ? ReaderEncoding(1) : OwnWordsEncoding(1));
   const Encoding err_encoding = options.encoding.value_or(OwnWordsEncoding(2));
   const Platform platform(out_encoding);
-  static StandardStream out(1, out_encoding);
-  static StandardStream err(2, err_encoding);
+  static FdOutputBuf out_buffer(1);
+  static FdOutputBuf err_buffer(2);
+  const bool system_text_is_utf8 = SystemTextIsUtf8();
+  static StandardStream out(out_buffer, out_encoding, system_text_is_utf8);
+  static StandardStream err(err_buffer, err_encoding, system_text_is_utf8);
   if (options.action == Options::Action::kBatch) {
     static FdInputBuf input(0);
     std::istream in(&input);
@@ -83,7 +52,8 @@ int main(int argc, char** argv) {
   static FdInputBuf input(0);
   std::istream in(&input);
   DuelSetup answered;
-  ExitStatus status = RunDuel(in, out.text(), err.text(), options.explain ? &answered : nullptr);
+  ExitStatus status =
+      ExitStatusOf(RunDuel(in, out.text(), err.text(), options.explain ? &answered : nullptr));
   if (options.explain && status == ExitStatus::kResultShown) {
     status = Explain(answered, out.text(), err.text());
   }

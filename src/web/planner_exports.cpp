@@ -129,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_from_dialogue() {
   std::string reply;
   JsonWriter json(reply);
   json.Open().Key("setup");
-  if (RunDuel(in, out, err, &answered) == ExitStatus::kResultShown) {
+  if (RunDuel(in, out, err, &answered) == RunEnd::kResultShown) {
     WriteSetup(json, answered);
   } else {
     json.Null();

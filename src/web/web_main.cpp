@@ -104,7 +104,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_run() {
   std::istream in(&in_buf);
   std::ostream out(&out_buf);
   std::ostream err(&err_buf);
-  const bool finished = duelcalc::RunDuel(in, out, err) == duelcalc::ExitStatus::kResultShown;
+  const bool finished = duelcalc::RunDuel(in, out, err) == duelcalc::RunEnd::kResultShown;
   const std::vector<std::uint32_t>& waits = in_buf.waits();
   const std::string_view text = out_buf.written();
   std::string reply;

@@ -1,22 +1,24 @@
-#include "terminal/breakdown.h"
+#include "present/breakdown.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "terminal/utf8_output.h"
+#include "text/windows1251.h"
 
 namespace duelcalc {
 namespace {
 
 /// The breakdown's text in UTF-8.
 std::string Written(const Evaluation& evaluation) {
-  std::ostringstream utf8;
-  Utf8Output converter(*utf8.rdbuf());
-  std::ostream out(&converter);
-  WriteBreakdown(out, evaluation);
-  return utf8.str();
+  std::string text;
+  AppendBreakdown(text, evaluation);
+  std::string utf8;
+  for (const char c : text) {
+    const windows1251::Utf8 bytes = windows1251::ToUtf8(static_cast<unsigned char>(c));
+    utf8.append(bytes.bytes.data(), bytes.size);
+  }
+  return utf8;
 }
 
 /// What the last lines but the one on the steps say of scores with no additions behind them.
@@ -32,7 +34,7 @@ std::string Verdict(double Yres, double Eres) {
 }
 
 // Each test that decides without a quotient, and each kind of band.
-TEST(WriteBreakdown, NamesWhatDecides) {
+TEST(AppendBreakdown, NamesWhatDecides) {
   struct Case {
     double Yres, Eres;
     std::string verdict;

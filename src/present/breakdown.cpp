@@ -1,9 +1,8 @@
-#include "terminal/breakdown.h"
+#include "present/breakdown.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "evaluation/additions.h"
@@ -15,13 +14,7 @@ namespace duelcalc {
 namespace {
 
 // The text, in the dialogue's words: the items of each side, the comparisons, the totals, and
-// what the quotient comes to:
-//
-//   СВОЙ БОЕЦ:
-//     СЕРЬГИ: СЕРЬГИ ...                                           +6.0
-//     ...
-//     ЗА СНАРЯЖЕНИЕ                                                45.8
-
+// what the quotient comes to.
 constexpr std::array<Text, 2> kSideHeadings = {"СВОЙ БОЕЦ:\n"_text, "ВРАГ:\n"_text};
 constexpr Text kHeading = "\nОТКУДА ЭТА ВЕРОЯТНОСТЬ\n"_text;
 constexpr Text kIndent = "  "_text;
@@ -53,12 +46,13 @@ double FinalScore(const Evaluation& evaluation, Side side) {
   return side == Side::kUser ? evaluation.Yres : evaluation.Eres;
 }
 
+/// Appends texts and amounts, keeping count of the column the line has reached.
 class TextWriter {
  public:
-  explicit TextWriter(std::ostream& out) : out_(out) {}
+  explicit TextWriter(std::string& out) : out_(out) {}
 
   void Put(Text text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_ += text;
     column_ = text.ends_with('\n') ? 0 : column_ + text.size();
   }
 
@@ -78,14 +72,14 @@ class TextWriter {
   }
 
  private:
-  std::ostream& out_;
+  std::string& out_;
   std::size_t column_ = 0;
   std::string digits_;
 };
 
 }  // namespace
 
-void WriteBreakdown(std::ostream& out, const Evaluation& evaluation) {
+void AppendBreakdown(std::string& out, const Evaluation& evaluation) {
   TextWriter text(out);
   text.Put(kHeading);
   for (Side side : kSides) {
@@ -138,21 +132,17 @@ void WriteBreakdown(std::ostream& out, const Evaluation& evaluation) {
   }
   text.Put("\n"_text);
 
-  std::string verdict;
-  AppendVerdict(verdict, evaluation, Wording::kTerminal);
-  text.Put(verdict);
-  text.Put(kSteps);
+  AppendVerdict(out, evaluation, Wording::kTerminal);
+  out += kSteps;
 }
 
-ExitStatus Explain(const DuelSetup& answered, std::ostream& out, std::ostream& err) {
-  if (const std::optional<Evaluation> evaluation = EvaluateSetup(answered)) {
-    WriteBreakdown(out, *evaluation);
-    // So that a duel typed here opens on the page.
-    const std::string line = std::string(kCodeLabel) + SetupCode(answered) + '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  }
-  if (out.flush()) return ExitStatus::kResultShown;
-  return OutputFailed(out, err);
+void AppendExplanation(std::string& out, const DuelSetup& setup) {
+  const std::optional<Evaluation> evaluation = EvaluateSetup(setup);
+  if (!evaluation) return;
+  AppendBreakdown(out, *evaluation);
+  out += kCodeLabel;
+  out += SetupCode(setup);
+  out += '\n';
 }
 
 }  // namespace duelcalc
