@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace duelcalc {
 namespace {
@@ -422,22 +421,30 @@ Text HeadingName(Text heading) {
   return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::vector<DialogueQuestion> AllQuestions() {
-  std::vector<DialogueQuestion> questions;
-  for (std::size_t f = 0; f < kFirstItemField; ++f) {
-    questions.push_back({kSetupOrder[f].name, kSetupOrder[f].name});
-  }
+/// Every question: an attribute's prompt, and each side's menus of each item, a class or type
+/// menu with the lists it leads to.
+struct Questions {
+  std::array<DialogueQuestion, 64> all{};
+  std::size_t count = 0;
+};
+
+Questions AllQuestions() {
+  Questions questions;
+  const auto add = [&](Text asked, Text name) {
+    questions.all.at(questions.count++) = {asked, name};
+  };
+  for (std::size_t f = 0; f < kFirstItemField; ++f) add(kSetupOrder[f].name, kSetupOrder[f].name);
   for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
     const SetupField& field = kSetupOrder[f];
     for (const Side side : kSides) {
-      const auto add = [&](Text heading) { questions.push_back({heading, HeadingName(heading)}); };
+      const auto heading = [&](Text text) { add(text, HeadingName(text)); };
       if (field.choices == nullptr) {
-        add(field.menu->header.For(side));
+        heading(field.menu->header.For(side));
         continue;
       }
-      add(field.choices->header.For(side));
+      heading(field.choices->header.For(side));
       for (const Choice& choice : field.choices->rows) {
-        if (choice.list != nullptr) add(choice.list->header.For(side));
+        if (choice.list != nullptr) heading(choice.list->header.For(side));
       }
     }
   }
@@ -447,8 +454,8 @@ std::vector<DialogueQuestion> AllQuestions() {
 }  // namespace
 
 std::span<const DialogueQuestion> DialogueQuestions() {
-  static const std::vector<DialogueQuestion> questions = AllQuestions();
-  return questions;
+  static const Questions questions = AllQuestions();
+  return {questions.all.data(), questions.count};
 }
 
 std::optional<Text> QuestionAsked(Text text) {

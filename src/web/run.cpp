@@ -5,6 +5,7 @@
 #include "web/run.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -37,8 +38,9 @@ class PageOutput : public std::streambuf {
   std::size_t flushed() const { return flushed_; }
   /// The name of the last question asked, if any.
   std::optional<Text> question() const { return question_; }
-  /// Where the last two rules begin and end: the report's line lies between them.
-  const std::vector<std::pair<std::size_t, std::size_t>>& rules() const { return rules_; }
+  /// Where the last two rules written begin and end, the last second; the report's line lies
+  /// between them. Nothing (0, 0) where fewer were written.
+  const std::array<std::pair<std::size_t, std::size_t>, 2>& rules() const { return rules_; }
 
  private:
   int_type overflow(int_type c) override {
@@ -49,7 +51,7 @@ class PageOutput : public std::streambuf {
     const Text written(text, static_cast<std::size_t>(size));
     if (const std::optional<Text> asked = QuestionAsked(written)) question_ = asked;
     if (written.data() == kRule.data() && written.size() == kRule.size()) {
-      rules_.emplace_back(written_.size(), written_.size() + written.size());
+      rules_ = {rules_[1], {written_.size(), written_.size() + written.size()}};
     }
     written_.append(written);
     return size;
@@ -62,7 +64,7 @@ class PageOutput : public std::streambuf {
   std::string written_;
   std::size_t flushed_ = 0;
   std::optional<Text> question_;
-  std::vector<std::pair<std::size_t, std::size_t>> rules_;
+  std::array<std::pair<std::size_t, std::size_t>, 2> rules_{};
 };
 
 /// The typed lines, handed to the dialogue one at a time, as a terminal hands them over. Each
@@ -130,12 +132,12 @@ std::string RunReply(std::string_view typed) {
   // The report's line, its line end included, from the line end after one rule to the next rule.
   const auto& rules = out_buf.rules();
   json.Key("report");
-  if (finished && rules.size() >= 2) {
+  if (finished && rules[0].second != 0) {
     json.Open()
         .Key("from")
-        .Number(static_cast<double>(rules[rules.size() - 2].second + 1))
+        .Number(static_cast<double>(rules[0].second + 1))
         .Key("to")
-        .Number(static_cast<double>(rules.back().first))
+        .Number(static_cast<double>(rules[1].first))
         .Close();
   } else {
     json.Null();
