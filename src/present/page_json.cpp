@@ -1,10 +1,46 @@
 #include "present/page_json.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <span>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
 
 namespace duelcalc {
 namespace {
+
+constexpr std::array<std::string_view, kSetupFields> kFieldKeys = {
+    "strength", "adroitness", "intuition", "endurance", "wins", "losses", "weapon",  "armour",
+    "helmet",   "shield",     "boots",     "gloves",    "ring", "amulet", "earrings"};
+
+constexpr std::string_view SideKey(Side side) {
+  return side == Side::kUser ? "user" : "enemy";
+}
+
+// The page's words around a result, in UTF-8: some hold characters that Windows-1251 lacks.
+constexpr std::array<std::string_view, 2> kSideCaptions = {"Ваш боец", "Противник"};
+constexpr std::array<Text, 2> kSidesInFaults = {"ваш боец"_text, "противник"_text};
+constexpr std::string_view kNoNumber = "Введите число.";
+constexpr std::string_view kNotWhole = "Нужно целое число, только цифры.";
+constexpr std::string_view kMinus = "−";
+
+struct Word {
+  std::string_view key;
+  std::string_view text;
+};
+constexpr Word kWords[] = {
+    {"items_total", "После предметов"},
+    {"total", "Всего"},
+    {"no_best", "Лучший комплект: —"},
+    {"no_answer", "Сильнейший ответ противника: —"},
+    {"form_fault", "Исправьте отмеченные поля: пока они неверны, результата нет."},
+    {"link_failed", "Ссылка не открылась"},
+    {"typed_failed", "Не открылось"},
+    {"opened_last", "Открыт ваш последний поединок."},
+    {"opened_example", "Открыт пример."},
+};
 
 void WriteEntry(JsonWriter& json, std::size_t number, Text name) {
   json.Open().Key("number").Number(static_cast<double>(number)).Key("name").String(name).Close();
@@ -44,10 +80,16 @@ void WriteMenu(JsonWriter& json, const SetupField& field) {
 
 }  // namespace
 
+std::string_view FieldKey(std::size_t field) {
+  return kFieldKeys[field];
+}
+
 void WriteCatalogue(JsonWriter& json) {
   json.Open().Key("fields").OpenList();
   for (const SetupField& field : kSetupOrder) {
     json.Open()
+        .Key("key")
+        .Utf8String(FieldKey(static_cast<std::size_t>(&field - kSetupOrder.data())))
         .Key("name")
         .String(field.name)
         .Key("lowest")
@@ -76,7 +118,11 @@ void WriteCatalogue(JsonWriter& json) {
     }
     json.Close();
   }
-  json.CloseList().Key("example");
+  json.CloseList().Key("words").Open().Key("sides").OpenList();
+  for (const std::string_view caption : kSideCaptions) json.Utf8String(caption);
+  json.CloseList();
+  for (const Word& word : kWords) json.Key(word.key).Utf8String(word.text);
+  json.Close().Key("example");
   WriteSetup(json, kExampleSetup);
   json.Close();
 }
@@ -84,9 +130,11 @@ void WriteCatalogue(JsonWriter& json) {
 void WriteSetup(JsonWriter& json, const DuelSetup& setup) {
   json.Open().Key("code").String(SetupCode(setup));
   for (Side side : kSides) {
-    json.Key(side == Side::kUser ? "user" : "enemy").OpenList();
-    for (const SetupField& field : kSetupOrder) json.Number(field.In(setup[side]));
-    json.CloseList();
+    json.Key(SideKey(side)).Open();
+    for (std::size_t f = 0; f < kSetupFields; ++f) {
+      json.Key(FieldKey(f)).Number(kSetupOrder[f].In(setup[side]));
+    }
+    json.Close();
   }
   json.Close();
 }
@@ -107,7 +155,316 @@ void WriteReading(JsonWriter& json, const LinkReading& reading) {
         .Key("field")
         .Number(static_cast<double>(reading.field));
   }
-  json.Close();
+  std::string text(LinkFaultText(reading.fault));
+  if (reading.fault != LinkFault::kNoVersion) {
+    text += " (";
+    text += kSidesInFaults[reading.side == Side::kUser ? 0 : 1];
+    text += ", ";
+    text += kSetupOrder[reading.field].name;
+    text += ")";
+  }
+  json.Key("text").String(text).Close();
+}
+
+namespace {
+
+/// A side's texts of the form, by field.
+using FormTexts = std::array<std::array<std::string, kSetupFields>, 2>;
+
+/// Reads the form as the page writes it, an object of objects of strings.
+class FormJson {
+ public:
+  explicit FormJson(std::string_view in) : in_(in) {}
+
+  /// The texts of the fields it names; false for a text that is no such object.
+  bool Read(FormTexts& texts) {
+    const bool read = Object([&](const std::string& side_key) {
+      std::size_t side = 0;
+      while (side < std::size(kSides) && SideKey(kSides[side]) != side_key) ++side;
+      return Object([&](const std::string& field_key) {
+        std::string value;
+        if (!String(value)) return false;
+        std::size_t f = 0;
+        while (f < kSetupFields && kFieldKeys[f] != field_key) ++f;
+        if (side < std::size(kSides) && f < kSetupFields) texts[side][f] = std::move(value);
+        return true;
+      });
+    });
+    Blank();
+    return read && at_ == in_.size();
+  }
+
+ private:
+  void Blank() {
+    while (at_ < in_.size() &&
+           (in_[at_] == ' ' || in_[at_] == '\t' || in_[at_] == '\n' || in_[at_] == '\r')) {
+      ++at_;
+    }
+  }
+  bool Take(char c) {
+    Blank();
+    if (at_ == in_.size() || in_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+
+  /// {"name": value, ...}, each value read by `member`.
+  template <class Member>
+  bool Object(Member member) {
+    if (!Take('{')) return false;
+    if (Take('}')) return true;
+    do {
+      std::string key;
+      if (!String(key) || !Take(':') || !member(key)) return false;
+    } while (Take(','));
+    return Take('}');
+  }
+
+  bool Hex4(char32_t& out) {
+    if (in_.size() - at_ < 4) return false;
+    out = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = in_[at_++];
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+      if (digit < 0) return false;
+      out = out * 16 + static_cast<char32_t>(digit);
+    }
+    return true;
+  }
+
+  static void AppendUtf8(std::string& out, char32_t c) {
+    const auto part = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) {
+      out += part(c);
+    } else if (c < 0x800) {
+      out += part(0xC0 | (c >> 6));
+      out += part(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += part(0xE0 | (c >> 12));
+      out += part(0x80 | ((c >> 6) & 0x3F));
+      out += part(0x80 | (c & 0x3F));
+    } else {
+      out += part(0xF0 | (c >> 18));
+      out += part(0x80 | ((c >> 12) & 0x3F));
+      out += part(0x80 | ((c >> 6) & 0x3F));
+      out += part(0x80 | (c & 0x3F));
+    }
+  }
+
+  /// A string, its escapes undone, in UTF-8; a lone surrogate becomes U+FFFD.
+  bool String(std::string& out) {
+    if (!Take('"')) return false;
+    while (at_ < in_.size()) {
+      const char c = in_[at_++];
+      if (c == '"') return true;
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (at_ == in_.size()) return false;
+      const char escaped = in_[at_++];
+      constexpr std::string_view kFrom = "\"\\/bfnrt";
+      constexpr std::string_view kTo = "\"\\/\b\f\n\r\t";
+      if (const std::size_t at = kFrom.find(escaped); at != kFrom.npos) {
+        out += kTo[at];
+        continue;
+      }
+      char32_t code = 0;
+      if (escaped != 'u' || !Hex4(code)) return false;
+      if (code >= 0xD800 && code <= 0xDBFF && in_.substr(at_, 2) == "\\u") {
+        const std::size_t pair_at = at_;
+        at_ += 2;
+        char32_t low = 0;
+        if (!Hex4(low)) return false;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        } else {
+          at_ = pair_at;  // the next escape stands on its own
+        }
+      }
+      if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
+      AppendUtf8(out, code);
+    }
+    return false;
+  }
+
+  std::string_view in_;
+  std::size_t at_ = 0;
+};
+
+/// The UTF-8 character at the start of `text` and its length; a byte that starts none stands
+/// alone.
+std::pair<char32_t, std::size_t> FirstCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const std::size_t length = byte(0) < 0xC0 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+  if (length > text.size()) return {byte(0), 1};
+  char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(i) & 0x3F);
+  return {c, length};
+}
+
+/// White space and line ends as the page's script trims them.
+bool IsBlank(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000 || c == 0xFEFF;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty()) {
+    const auto [c, length] = FirstCharacter(text);
+    if (!IsBlank(c)) break;
+    text.remove_prefix(length);
+  }
+  while (!text.empty()) {
+    std::size_t start = text.size() - 1;
+    while (start > 0 && text.size() - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+      --start;
+    }
+    const auto [c, length] = FirstCharacter(text.substr(start));
+    if (start + length != text.size() || !IsBlank(c)) break;
+    text.remove_suffix(length);
+  }
+  return text;
+}
+
+/// A limit of a range as the page writes it, with a minus sign: "−32768".
+std::string Limit(std::int16_t limit) {
+  std::string digits = std::to_string(limit);
+  if (limit < 0) digits.replace(0, 1, kMinus);
+  return digits;
+}
+
+}  // namespace
+
+FieldReading ReadFieldText(std::string_view utf8, const SetupField& field) {
+  std::string_view text = Trimmed(utf8);
+  bool negative = false;
+  for (const std::string_view minus : {kMinus, std::string_view("–")}) {
+    if (text.starts_with(minus)) {
+      text.remove_prefix(minus.size());
+      negative = true;
+      break;
+    }
+  }
+  if (!negative && text.empty()) return {std::string(kNoNumber)};
+  if (!negative && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return {std::string(kNotWhole)};
+  std::int32_t magnitude = 0;  // stops growing past every limit
+  for (const char c : text) {
+    if (c < '0' || c > '9') return {std::string(kNotWhole)};
+    magnitude = std::min(magnitude * 10 + (c - '0'), 100'000);
+  }
+  const std::int32_t value = negative ? -magnitude : magnitude;
+  if (value < field.lowest() || value > field.highest()) {
+    return {"Число должно быть от " + Limit(field.lowest()) + " до " + Limit(field.highest()) +
+            "."};
+  }
+  return {{}, static_cast<std::int16_t>(value)};
+}
+
+void WriteFormReading(JsonWriter& json, std::string_view form) {
+  FormTexts texts;
+  if (!FormJson(form).Read(texts)) {
+    json.Null();
+    return;
+  }
+  DuelSetup setup;
+  FormTexts faults;
+  bool valid = true;
+  for (std::size_t s = 0; s < std::size(kSides); ++s) {
+    for (std::size_t f = 0; f < kSetupFields; ++f) {
+      FieldReading reading = ReadFieldText(texts[s][f], kSetupOrder[f]);
+      valid = valid && reading.fault.empty();
+      kSetupOrder[f].In(setup[kSides[s]]) = reading.value;
+      faults[s][f] = std::move(reading.fault);
+    }
+  }
+  json.Open().Key("code");
+  if (valid) {
+    json.Utf8String(SetupCode(setup));
+  } else {
+    json.Null();
+  }
+  json.Key("faults").Open();
+  for (std::size_t s = 0; s < std::size(kSides); ++s) {
+    json.Key(SideKey(kSides[s])).Open();
+    for (std::size_t f = 0; f < kFirstItemField; ++f)
+      json.Key(FieldKey(f)).Utf8String(faults[s][f]);
+    json.Close();
+  }
+  json.Close().Close();
+}
+
+namespace {
+
+/// What the answer box calls a menu: its heading's text before its last colon, from the start of
+/// that line or the last tab before the colon, blanks around it dropped.
+Text HeadingName(Text heading) {
+  const std::size_t colon = heading.rfind(':');
+  const std::size_t tab = heading.rfind('\t', colon);
+  const std::size_t line = heading.rfind('\n', colon);
+  std::size_t start = 0;
+  if (tab != heading.npos) start = tab + 1;
+  if (line != heading.npos && line + 1 > start) start = line + 1;
+  Text name = heading.substr(start, colon == heading.npos ? heading.npos : colon - start);
+  const std::size_t first = name.find_first_not_of(" \t\r\n");
+  if (first == name.npos) return {};
+  return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+/// Every question: an attribute's prompt, and each side's menus of each item, a class or type
+/// menu with the lists it leads to.
+struct Questions {
+  std::array<DialogueQuestion, 64> all{};
+  std::size_t count = 0;
+};
+
+Questions AllQuestions() {
+  Questions questions;
+  const auto add = [&](Text asked, Text name) {
+    questions.all.at(questions.count++) = {asked, name};
+  };
+  for (std::size_t f = 0; f < kFirstItemField; ++f) add(kSetupOrder[f].name, kSetupOrder[f].name);
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    for (const Side side : kSides) {
+      const auto heading = [&](Text text) { add(text, HeadingName(text)); };
+      if (field.choices == nullptr) {
+        heading(field.menu->header.For(side));
+        continue;
+      }
+      heading(field.choices->header.For(side));
+      for (const Choice& choice : field.choices->rows) {
+        if (choice.list != nullptr) heading(choice.list->header.For(side));
+      }
+    }
+  }
+  return questions;
+}
+
+}  // namespace
+
+std::span<const DialogueQuestion> DialogueQuestions() {
+  static const Questions questions = AllQuestions();
+  return {questions.all.data(), questions.count};
+}
+
+std::optional<Text> QuestionAsked(Text text) {
+  for (const DialogueQuestion& question : DialogueQuestions()) {
+    if (question.asked.data() == text.data() && question.asked.size() == text.size()) {
+      return question.name;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace duelcalc

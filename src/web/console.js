@@ -35,23 +35,15 @@
     return span;
   }
 
-  // The report's line, between the two rules of underscores at the end of a duel, stands out.
-  const report = /(?<=^_+\n)[^\n]*\n(?=_+$)/m;
-
-  function addDialogue(to, text) {
-    const found = finished ? report.exec(text) : null;
-    if (!found) return add(to, text, 'dialogue');
-    add(to, text.slice(0, found.index), 'dialogue');
-    add(to, found[0], 'dialogue report');
-    add(to, text.slice(found.index + found[0].length), 'dialogue');
-  }
-
-  // What the answer box answers: the last prompt or menu heading on the screen, the text before
-  // its colon, as in "\tСИЛА: " or "ВЫБЕРИТЕ СВОЕ ОРУЖИЕ ИЗ СПИСКА:\n1-\t...".
-  function question(text) {
-    const colon = text.lastIndexOf(':');
-    const start = Math.max(text.lastIndexOf('\t', colon), text.lastIndexOf('\n', colon)) + 1;
-    return text.slice(start, colon).trim();
+  // The report's line, at the result, stands out; `report` is where it lies in the run's text,
+  // and `from` where the text added begins.
+  function addDialogue(to, text, from, report) {
+    if (!report) return add(to, text, 'dialogue');
+    const start = Math.max(report.from - from, 0);
+    const end = Math.max(report.to - from, 0);
+    add(to, text.slice(0, start), 'dialogue');
+    add(to, text.slice(start, end), 'dialogue report');
+    add(to, text.slice(end), 'dialogue');
   }
 
   // Runs the dialogue on the lines so far and adds to the console what it shows beyond what is
@@ -61,7 +53,7 @@
   function update(sent) {
     const all = lines.concat(sent);
     const run = ask('run', all.map((l) => l + '\n').join(''));
-    const {text, waits} = run;
+    const {text, waits, question, report} = run;
     finished = run.finished;
     const added = document.createDocumentFragment();
     // Lines the dialogue never asked for, after its result, are dropped.
@@ -71,12 +63,12 @@
       lines.push(all[next]);
       shown = waits[next];
     }
-    addDialogue(added, text.slice(shown));
+    addDialogue(added, text.slice(shown), shown, report);
     shown = text.length;
     log.append(added);
     again.hidden = !finished;
     back.disabled = lines.length === 0;
-    line.setAttribute('aria-label', finished ? again.textContent : `Ответ: ${question(text)}`);
+    line.setAttribute('aria-label', finished ? again.textContent : `Ответ: ${question}`);
     reveal();
     document.dispatchEvent(new CustomEvent('duelcalc-result', {detail: {lines: finished ? lines.slice() : null}}));
   }

@@ -1,11 +1,6 @@
 #include "web/exchange.h"
 
-#include <emscripten/emscripten.h>
-
-#include <cstddef>
 #include <utility>
-
-#include "text/windows1251.h"
 
 namespace duelcalc::web {
 namespace {
@@ -15,12 +10,13 @@ std::string reply;
 
 }  // namespace
 
-std::string_view Input() {
-  return input;
+char* InputRoom(std::size_t size) {
+  input.assign(size, '\0');
+  return input.data();
 }
 
-std::string TypedInput() {
-  return windows1251::FromUtf8(input);
+std::string_view Input() {
+  return input;
 }
 
 const char* Reply(std::string json) {
@@ -28,19 +24,8 @@ const char* Reply(std::string json) {
   return reply.c_str();
 }
 
+std::size_t ReplySize() {
+  return reply.size();
+}
+
 }  // namespace duelcalc::web
-
-extern "C" {
-
-/// Room for `size` bytes of input for the next call.
-EMSCRIPTEN_KEEPALIVE char* duelcalc_input(std::size_t size) {
-  duelcalc::web::input.assign(size, '\0');
-  return duelcalc::web::input.data();
-}
-
-/// The length of the last call's reply.
-EMSCRIPTEN_KEEPALIVE std::size_t duelcalc_reply_size() {
-  return duelcalc::web::reply.size();
-}
-
-}  // extern "C"

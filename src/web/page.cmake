@@ -1,14 +1,19 @@
-# Writes the page: the script of the module, the console's and the planner's scripts and the
-# users' guide put into the HTML.
+# Writes the page: the script of the module, the console's script, the planner's parts joined in
+# the order given, and the users' guide put into the HTML.
 #
 #   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DCONSOLE=<console.js>
-#     -DPLANNER=<planner.js> -DREADME=<Readme.utf8.txt> -DOUTPUT=<page> -P page.cmake
+#     -DPLANNER=<part.js|...> -DREADME=<Readme.utf8.txt> -DOUTPUT=<page> -P page.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${PAGE} page)
+string(REPLACE "|" ";" PLANNER "${PLANNER}")
 foreach(part MODULE CONSOLE PLANNER)
-  file(READ ${${part}} script)
+  set(script "")
+  foreach(file IN LISTS ${part})
+    file(READ ${file} text)
+    string(APPEND script "${text}")
+  endforeach()
   # Inside a script element, only "</script" could end it early.
   string(TOLOWER "${script}" lower)
   string(FIND "${lower}" "</script" at)

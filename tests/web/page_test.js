@@ -234,6 +234,35 @@ await check('↑ and ↓ bring back earlier lines for editing', async (page) => 
   assert.equal(await inputValue(page), '12');
 });
 
+// What ↑ offers after each line sent, pressed four times from the line being typed: a line that
+// holds only blanks is never offered, nor a repeat of the line before it.
+await check('↑ offers each line sent but blank ones and repeats', async (page) => {
+  const offered = async () => {
+    const seen = [];
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press('ArrowUp');
+      seen.push(await inputValue(page));
+    }
+    for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowDown');
+    assert.equal(await inputValue(page), '', 'back to the empty line being typed');
+    return seen;
+  };
+  for (const [sent, expected] of [
+    ['', ['', '', '', '']],
+    ['   ', ['', '', '', '']],
+    ['20', ['20', '20', '20', '20']],
+    ['\u00a0', ['20', '20', '20', '20']],
+    ['20', ['20', '20', '20', '20']],
+    ['x', ['x', '20', '20', '20']],
+    ['', ['x', '20', '20', '20']],
+    [' 15 ', [' 15 ', 'x', '20', '20']],
+    ['15', ['15', ' 15 ', 'x', '20']],
+  ]) {
+    await typeLine(page, sent);
+    assert.deepEqual(await offered(), expected, `after "${sent}"`);
+  }
+});
+
 await check('Tab moves the focus, and typing anywhere goes to the console', async (page) => {
   await typeLine(page, '20');
   await page.keyboard.press('Tab');

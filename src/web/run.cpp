@@ -1,13 +1,15 @@
-// The front end for a web page: the page hands over every line typed so far, and a whole run of
-// the dialogue on them tells it what the console shows, and where each line was asked for. A run
-// is a function of its input alone, so running it again on one line more shows what typing that
-// line brings.
-#include <emscripten/emscripten.h>
+// The page's console: the page hands over every line typed so far, and a whole run of the
+// dialogue on them tells it what the console shows, where each line was asked for, what is asked
+// now and where the report stands. A run is a function of its input alone, so running it again on
+// one line more shows what typing that line brings.
+#include "web/run.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -17,15 +19,28 @@
 
 #include "dialogue/dialogue.h"
 #include "present/json.h"
-#include "web/exchange.h"
+#include "present/page_json.h"
+#include "text/text.h"
+#include "text/windows1251.h"
 
+namespace duelcalc::web {
 namespace {
 
-/// Collects the dialogue; what it holds when flushed is what a terminal would show by then.
+/// The rules of underscores that the report's line stands between.
+constexpr Text kRule = kRepeat<'_', 80>;
+
+/// Collects the dialogue; what it holds when flushed is what a terminal would show by then. Each
+/// text the dialogue writes comes as one write, so the writes of its questions and of its rules
+/// tell where it stands.
 class PageOutput : public std::streambuf {
  public:
   const std::string& written() const { return written_; }
   std::size_t flushed() const { return flushed_; }
+  /// The name of the last question asked, if any.
+  std::optional<Text> question() const { return question_; }
+  /// Where the last two rules written begin and end, the last second; the report's line lies
+  /// between them. Nothing (0, 0) where fewer were written.
+  const std::array<std::pair<std::size_t, std::size_t>, 2>& rules() const { return rules_; }
 
  private:
   int_type overflow(int_type c) override {
@@ -33,7 +48,12 @@ class PageOutput : public std::streambuf {
     return traits_type::not_eof(c);
   }
   std::streamsize xsputn(const char* text, std::streamsize size) override {
-    written_.append(text, static_cast<std::size_t>(size));
+    const Text written(text, static_cast<std::size_t>(size));
+    if (const std::optional<Text> asked = QuestionAsked(written)) question_ = asked;
+    if (written.data() == kRule.data() && written.size() == kRule.size()) {
+      rules_ = {rules_[1], {written_.size(), written_.size() + written.size()}};
+    }
+    written_.append(written);
     return size;
   }
   int sync() override {
@@ -43,6 +63,8 @@ class PageOutput : public std::streambuf {
 
   std::string written_;
   std::size_t flushed_ = 0;
+  std::optional<Text> question_;
+  std::array<std::pair<std::size_t, std::size_t>, 2> rules_{};
 };
 
 /// The typed lines, handed to the dialogue one at a time, as a terminal hands them over. Each
@@ -84,37 +106,44 @@ class Discard : public std::streambuf {
 
 }  // namespace
 
-extern "C" {
-
-/// Runs the dialogue on the typed lines in the input, each ending in a line end, and replies
-///
-///   {"finished":false,"text":"...","waits":[0,57,...]}
-///
-/// "finished" when it showed the result, else it waits for another line. "text" is what the
-/// console shows: all of the dialogue when it showed the result, else all of it up to its wait.
-/// What a run cut short writes after its input ends (a line end, and the notice on the other
-/// stream) is no part of it: the page waits for more instead. "waits" are where in the text the
-/// dialogue asked for each line, the last for the line after the last one given, if it asked for
-/// that.
-EMSCRIPTEN_KEEPALIVE const char* duelcalc_run() {
-  std::string lines = duelcalc::web::TypedInput();
+std::string RunReply(std::string_view typed) {
+  std::string lines = windows1251::FromUtf8(typed);
   PageOutput out_buf;
   PageInput in_buf(lines, out_buf);
   Discard err_buf;
   std::istream in(&in_buf);
   std::ostream out(&out_buf);
   std::ostream err(&err_buf);
-  const bool finished = duelcalc::RunDuel(in, out, err) == duelcalc::RunEnd::kResultShown;
+  const bool finished = RunDuel(in, out, err) == RunEnd::kResultShown;
   const std::vector<std::uint32_t>& waits = in_buf.waits();
   const std::string_view text = out_buf.written();
   std::string reply;
-  duelcalc::JsonWriter json(reply);
+  JsonWriter json(reply);
   json.Open().Key("finished").Bool(finished).Key("text");
   json.String(text.substr(0, finished || waits.empty() ? text.npos : waits.back()));
   json.Key("waits").OpenList();
   for (const std::uint32_t wait : waits) json.Number(wait);
-  json.CloseList().Close();
-  return duelcalc::web::Reply(std::move(reply));
+  json.CloseList().Key("question");
+  if (finished || !out_buf.question()) {
+    json.Null();
+  } else {
+    json.String(*out_buf.question());
+  }
+  // The report's line, its line end included, from the line end after one rule to the next rule.
+  const auto& rules = out_buf.rules();
+  json.Key("report");
+  if (finished && rules[0].second != 0) {
+    json.Open()
+        .Key("from")
+        .Number(static_cast<double>(rules[0].second + 1))
+        .Key("to")
+        .Number(static_cast<double>(rules[1].first))
+        .Close();
+  } else {
+    json.Null();
+  }
+  json.Close();
+  return reply;
 }
 
-}  // extern "C"
+}  // namespace duelcalc::web

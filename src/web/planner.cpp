@@ -1,0 +1,126 @@
+// What the page's planner asks of the core (web/planner.h).
+#include "web/planner.h"
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "dialogue/answers.h"
+#include "dialogue/dialogue.h"
+#include "evaluation/setup.h"
+#include "plan/plan.h"
+#include "present/advice.h"
+#include "present/json.h"
+#include "present/page_json.h"
+#include "present/result.h"
+#include "present/setup_link.h"
+#include "text/windows1251.h"
+
+namespace duelcalc::web {
+namespace {
+
+/// The setup a code names; none for a code that is no setup.
+std::optional<DuelSetup> SetupOf(std::string_view code) {
+  LinkReading reading = ReadSetupLink(code);
+  if (reading.fault != LinkFault::kNone) return std::nullopt;
+  return reading.setup;
+}
+
+/// The text, read as typed lines.
+class TextInput : public std::streambuf {
+ public:
+  explicit TextInput(std::string& lines) {
+    setg(lines.data(), lines.data(), lines.data() + lines.size());
+  }
+};
+
+class Discard : public std::streambuf {
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+/// The reply `write` makes for the setup of `code`, or null.
+template <class Write>
+std::string SetupReply(std::string_view code, Write write) {
+  const std::optional<DuelSetup> setup = SetupOf(code);
+  if (!setup) return "null";
+  std::string reply;
+  JsonWriter json(reply);
+  write(json, *setup);
+  return reply;
+}
+
+}  // namespace
+
+std::string CatalogueReply() {
+  std::string reply;
+  JsonWriter json(reply);
+  WriteCatalogue(json);
+  return reply;
+}
+
+std::string FormReply(std::string_view form) {
+  std::string reply;
+  JsonWriter json(reply);
+  WriteFormReading(json, form);
+  return reply;
+}
+
+std::string EvaluateReply(std::string_view code) {
+  const std::optional<DuelSetup> setup = SetupOf(code);
+  if (!setup) return "null";
+  std::string reply;
+  AppendPageResultJson(reply, *setup);
+  return reply;
+}
+
+std::string OptionsReply(std::string_view code) {
+  return SetupReply(code, [](JsonWriter& json, const DuelSetup& setup) {
+    WriteOptionFigures(json, PlanFor(setup));
+  });
+}
+
+std::string PlanReply(std::string_view code) {
+  return SetupReply(code, [](JsonWriter& json, const DuelSetup& setup) {
+    WritePlan(json, setup, PlanFor(setup));
+  });
+}
+
+std::string ReadLinkReply(std::string_view text) {
+  std::string reply;
+  JsonWriter json(reply);
+  WriteReading(json, ReadPastedLink(text));
+  return reply;
+}
+
+std::string FromDialogueReply(std::string_view typed) {
+  std::string lines = windows1251::FromUtf8(typed);
+  TextInput typed_lines(lines);
+  std::istream in(&typed_lines);
+  Discard discard;
+  std::ostream out(&discard);
+  std::ostream err(&discard);
+  DuelSetup answered;
+  std::string reply;
+  JsonWriter json(reply);
+  json.Open().Key("setup");
+  if (RunDuel(in, out, err, &answered) == RunEnd::kResultShown) {
+    WriteSetup(json, answered);
+  } else {
+    json.Null();
+  }
+  json.Close();
+  return reply;
+}
+
+std::string AnswersReply(std::string_view code) {
+  return SetupReply(code, [](JsonWriter& json, const DuelSetup& setup) {
+    json.Open().Key("lines").OpenList();
+    for (const std::int16_t number : AnswersFor(setup)) json.String(std::to_string(number));
+    json.CloseList().Close();
+  });
+}
+
+}  // namespace duelcalc::web
