@@ -123,6 +123,8 @@ constexpr SideView SideViewOf(Side side) {
   return views;
 }
 
+/// Both sides' views, for the checks below when the program compiles; the searches build their
+/// own copy when the program runs (ViewsOf), which keeps some 30 KB of tables out of the page.
 constexpr std::array<SideView, 2> kViews = {SideViewOf(Side::kUser), SideViewOf(Side::kEnemy)};
 
 /// Every total of a side's items lies below it, in tenths.
@@ -232,11 +234,18 @@ struct ClassSearch {
   int Fewest(std::size_t i, int t) const { return fewest[i][static_cast<std::size_t>(t)]; }
 };
 
+/// A side's views, built once when first searched; the same as kViews.
+const SideView& ViewsOf(Side side) {
+  static const std::unique_ptr<const SideView> user(new SideView(SideViewOf(Side::kUser)));
+  static const std::unique_ptr<const SideView> enemy(new SideView(SideViewOf(Side::kEnemy)));
+  return side == Side::kUser ? *user : *enemy;
+}
+
 class SetSearch {
  public:
   SetSearch(const DuelSetup& setup, const Evaluation& now, Side side)
       : side_(side),
-        views_(kViews[side == Side::kUser ? 0 : 1]),
+        views_(ViewsOf(side)),
         classes_(new Classes) {  // every row is filled before it is read
     for (std::size_t stage = 0; stage < kStages; ++stage) {
       current_[stage] = setup[side].equipment.*kBonusStage[stage].item;
