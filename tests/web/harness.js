@@ -18,10 +18,12 @@ export const launch = (options = {}) => chromium.launch({
 });
 
 /// The browser of CHROMIUM that has only the fonts of `family`'s folder, and draws sans-serif
-/// with it: as on a machine that has no other. A family that this machine lacks fails.
+/// with it: as on a machine that has no other. A family that this machine lacks fails; one that
+/// a FONTCONFIG_FILE of the caller's hides does not.
 export function launchWithFonts(family) {
+  const {FONTCONFIG_FILE, ...system} = process.env;
   const [found, file] = execFileSync('fc-match', ['-f', '%{family[0]}\n%{file}', family],
-      {encoding: 'utf8'}).split('\n');
+      {encoding: 'utf8', env: system}).split('\n');
   assert.equal(found, family, `the fonts of ${family}: not on this machine`);
   const folder = mkdtempSync(join(tmpdir(), 'duelcalc-fonts-'));
   const config = join(folder, 'fonts.conf');
