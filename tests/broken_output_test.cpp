@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ namespace {
 enum class Output {
   kClosed,        ///< standard output is not open at all
   kFull,          ///< standard output is /dev/full
-  kReaderLeaves,  ///< a pipe whose reader takes 100 bytes and goes
+  kReaderLeaves,  ///< a pipe of one page whose reader takes 100 bytes and goes
   kReaderGone,    ///< a pipe whose reader went before the program started
 };
 
@@ -39,6 +40,21 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class BrokenOutputTest : public testing::TestWithParam<Case> {};
 
+/// How many bytes the program writes for the case when its output takes them all.
+std::size_t WholeOutput(const Case& c) {
+  const int input = TempFile(c.input);
+  const int output = TempFile("");
+  const int errors = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid = Launch(input, output, errors, c.arguments);
+  close(input);
+  close(errors);
+  waitpid(pid, nullptr, 0);
+  struct stat written {};
+  fstat(output, &written);
+  close(output);
+  return static_cast<std::size_t>(written.st_size);
+}
+
 TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   const Case& c = GetParam();
   int input = -1;
@@ -56,11 +72,22 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   int output = -1;  // the program's standard output
   int reader = -1;  // the test's end of an output pipe
   if (c.output == Output::kFull) output = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  constexpr std::size_t kTaken = 100;  // what a reader that leaves early reads first
   if (c.output == Output::kReaderLeaves || c.output == Output::kReaderGone) {
     int pipe_ends[2];
     ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
     reader = pipe_ends[0];
     output = pipe_ends[1];
+  }
+  if (c.output == Output::kReaderLeaves) {
+    // The pipe holds one page, the least it can. Until the reader goes, the program can have
+    // written at most what it took and what the pipe holds: an output longer than that has a
+    // write left after the reader has gone, which fails, however fast either side runs. With a
+    // pipe of the usual 64 KiB, an output that fits would end before the reader goes, or not.
+    const long page = sysconf(_SC_PAGESIZE);
+    ASSERT_EQ(fcntl(reader, F_SETPIPE_SZ, page), page);
+    ASSERT_GT(WholeOutput(c), static_cast<std::size_t>(page) + kTaken)
+        << "the whole output fits in the pipe before its reader goes";
   }
   if (c.output == Output::kReaderGone) {
     close(reader);
@@ -73,7 +100,7 @@ TEST_P(BrokenOutputTest, EndsWithANoticeAndStatusTwo) {
   if (output >= 0) close(output);
 
   if (reader >= 0) {
-    char block[100];
+    char block[kTaken];
     std::size_t taken = 0;
     for (ssize_t got = 1; taken < sizeof block && got > 0; taken += static_cast<std::size_t>(got)) {
       got = read(reader, block + taken, sizeof block - taken);

@@ -123,8 +123,10 @@ if ((${#run[@]} == 1)); then  # a directory for input, and none at all, as the s
   check batch_of_no_input LANG=C cp1251/cp1251 1 "" "$unreadable" --batch <&-
   check dialogue_of_a_directory LANG=C cp1251/cp1251 1 "~СИЛА: " "$unreadable" </
 
-  # A reader that has what it wants and goes, as head does: status 2, and no word about it.
-  for ((i = 0; i < 100000; i++)); do echo "$worked"; done >"$work/setups"
+  # A reader that has what it wants and goes, as head does: status 2, and no word about it. The
+  # answers, 3 bytes a setup, run to 1.2 MB: more than head's buffer and the fullest pipe hold
+  # (64 KiB, or 1 MiB where a page is 64 KiB), so that the program still writes once head goes.
+  { yes "$worked" || true; } | head -n 400000 >"$work/setups"
   set +e
   "${run[@]}" --batch <"$work/setups" 2>"$work/err" | head -n 1 >"$work/out"
   statuses=("${PIPESTATUS[@]}")

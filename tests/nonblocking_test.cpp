@@ -3,6 +3,8 @@
 // and the run ends with its result.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,18 +15,21 @@
 #include <thread>
 
 #include "program_runs.h"
+#include "task_state.h"
 #include "terminal/exit_status.h"
 
 namespace duelcalc {
 namespace {
 
-using std::chrono_literals::operator""ms;
-
 constexpr Text kLastLine = " 2003 *****************************************\n"_text;
 
+// Each peer is slow in the one way that matters, whatever the machine's speed: it does nothing
+// until the program has met the pipe between them empty or full, and has been told to try again.
+// The program then sleeps, waiting for the peer (a read or write that failed would end the run):
+// the test waits for that, not for a time.
 enum class Slow {
-  kWriter,  ///< input is a non-blocking pipe whose writer sends a line at a time, with pauses
-  kReader,  ///< output is a non-blocking pipe whose reader starts half a second late
+  kWriter,  ///< input is a non-blocking pipe whose writer sends a line once the program waits
+  kReader,  ///< output is a non-blocking pipe whose reader starts once the program waits
 };
 
 struct Case {
@@ -42,36 +47,67 @@ class NonBlockingTest : public testing::TestWithParam<Case> {};
 TEST_P(NonBlockingTest, WaitsForTheSlowPeerAndShowsTheResult) {
   const Case& c = GetParam();
   std::signal(SIGPIPE, SIG_IGN);  // a program that ended early shows as a failed write
-  int to_program[2];
   int from_program[2];
   int errors[2];
-  ASSERT_EQ(pipe2(to_program, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(from_program, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
+  // Before a slow reader, the whole input is there: the program can wait only for the output.
+  int input = -1;
+  int writer = -1;  // the test's end of the input pipe
+  if (c.slow == Slow::kWriter) {
+    int to_program[2];
+    ASSERT_EQ(pipe2(to_program, O_CLOEXEC), 0);
+    input = to_program[0];
+    writer = to_program[1];
+  } else {
+    input = TempFile(c.input);
+  }
   // The flag belongs to the pipe end itself, which the program then shares.
-  const int shared = c.slow == Slow::kWriter ? to_program[0] : from_program[1];
+  const int shared = c.slow == Slow::kWriter ? input : from_program[1];
   ASSERT_EQ(fcntl(shared, F_SETFL, fcntl(shared, F_GETFL) | O_NONBLOCK), 0);
 
-  const pid_t pid = Launch(to_program[0], from_program[1], errors[1]);
-  close(to_program[0]);
-  close(from_program[1]);
+  const pid_t pid = Launch(input, from_program[1], errors[1]);
+  close(input);
   close(errors[1]);
+  // The output's far end stays open here until a slow reader knows that the pipe is full.
+  int output_end = from_program[1];
+  if (c.slow == Slow::kWriter) {
+    close(output_end);
+    output_end = -1;
+  }
+  const auto program_waits = [pid] {
+    const char state = TaskState(pid);
+    return state == 'S' || state == 'Z';  // or has ended, as it should not
+  };
 
   // The test reads the dialogue on a thread of its own, so that its writes never wait for it.
   std::optional<std::string> dialogue;
+  bool met_full = true;
   std::thread reader([&] {
-    if (c.slow == Slow::kReader) std::this_thread::sleep_for(500ms);
+    if (output_end >= 0) {
+      met_full = Eventually([&] {
+        pollfd room{output_end, POLLOUT, 0};
+        return poll(&room, 1, 0) == 0 && program_waits();
+      });
+      close(output_end);
+    }
     dialogue = ReadToEnd(from_program[0]);
   });
-  std::istringstream lines(c.input);
-  for (std::string line; std::getline(lines, line);) {
+  bool met_empty = true;
+  std::istringstream lines(writer >= 0 ? c.input : "");
+  for (std::string line; met_empty && std::getline(lines, line);) {
+    met_empty = Eventually([&] {
+      int unread = -1;
+      return ioctl(writer, FIONREAD, &unread) == 0 && unread == 0 && program_waits();
+    });
     line += '\n';
-    if (write(to_program[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) break;
-    if (c.slow == Slow::kWriter) std::this_thread::sleep_for(10ms);
+    if (write(writer, line.data(), line.size()) != static_cast<ssize_t>(line.size())) break;
   }
-  close(to_program[1]);
+  if (writer >= 0) close(writer);
   const std::optional<std::string> notice = ReadToEnd(errors[0]);
   reader.join();
+  EXPECT_TRUE(met_full) << "the program never met its output full";
+  EXPECT_TRUE(met_empty) << "the program never waited for its input";
   if (!notice || !dialogue) {
     ADD_FAILURE() << "the program did not end";
     kill(pid, SIGKILL);

@@ -16,6 +16,7 @@ source "$(dirname "$0")/tmux_session.sh" terminal-test
 trap 'end_tmux; rm -rf "$work"' EXIT
 # How many lines of the screen and its history hold a text.
 count() { screen | grep -cF -- "$1" || true; }
+runs=0
 
 # Waits until a text is on `wanted` lines, ten seconds at most.
 await() {
@@ -27,23 +28,37 @@ await() {
   fail "never on the screen ($wanted times): $text"
 }
 
+# Waits until the run has ended with `status`, on the screen and in the file of what the terminal
+# got: tmux copies the bytes to the file a little after it shows them, and the end comes last.
+ended() {
+  await "EXIT=$1"
+  for ((tenth = 0; tenth < 100; tenth++)); do
+    LC_ALL=C grep -qF "EXIT=$1" "$bytes" && return 0
+    sleep 0.1
+  done
+  fail "the end of the run never reached the file of what the terminal got"
+}
+
 # Starts the program in a fresh terminal with the given locale variables (the others unset) and
 # redirections; what the terminal gets goes to a file too, from the program's first byte.
 start() {
   rm -f "$work/go"
-  : >"$work/bytes"
+  # A file of its own: the last terminal's copy may still be on its way to the last one.
+  runs=$((runs + 1))
+  bytes=$work/bytes.$runs
+  : >"$bytes"
   renew_run -x 80 -y 25 \
     "until [ -e '$work/go' ]; do sleep 0.05; done
      env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANG $1 '$program' ${2:-}; echo \"EXIT=\$?\";
      exec sleep 600"
-  tmux_ pipe-pane -t run -o "cat >>'$work/bytes'"
+  tmux_ pipe-pane -t run -o "cat >>'$bytes'"
   touch "$work/go"
 }
 
 # Whether the terminal got the banner in UTF-8, or else in Windows-1251.
-got_utf8() { LC_ALL=C grep -qF -- "$banner" "$work/bytes"; }
+got_utf8() { LC_ALL=C grep -qF -- "$banner" "$bytes"; }
 got_windows1251() {
-  LC_ALL=C grep -qF -- "$(printf '%s' "$banner" | iconv -f UTF-8 -t CP1251)" "$work/bytes"
+  LC_ALL=C grep -qF -- "$(printf '%s' "$banner" | iconv -f UTF-8 -t CP1251)" "$bytes"
 }
 
 type_line() {
@@ -91,7 +106,7 @@ for case in "LC_ALL=C.UTF-8|utf8" "LC_CTYPE=C.UTF-8|utf8" "LANG=C.UTF-8|utf8" \
   "LC_CTYPE=UTF-8|utf8" "LANG=utf8|utf8"; do
   echo "a terminal with ${case%|*}"
   start "${case%|*}" "</dev/null"
-  await "EXIT=1"
+  ended 1
   "got_${case#*|}" || fail "the terminal did not get the banner in ${case#*|}"
 done
 
@@ -106,9 +121,9 @@ echo "a terminal with LANG=C"
 start LANG=C
 await "Version 0.14beta."
 for step in "${steps[@]}"; do type_line "${step#*|}"; done
-await "EXIT=0"
+ended 0
 windows1251_result=$(printf '%s' "$result" | iconv -f UTF-8 -t CP1251)
-LC_ALL=C grep -qF -- "$windows1251_result" "$work/bytes" ||
+LC_ALL=C grep -qF -- "$windows1251_result" "$bytes" ||
   fail "the terminal did not get the result in Windows-1251"
-LC_ALL=C grep -qF -- "$result" "$work/bytes" && fail "the terminal got UTF-8"
+LC_ALL=C grep -qF -- "$result" "$bytes" && fail "the terminal got UTF-8"
 echo "passed"

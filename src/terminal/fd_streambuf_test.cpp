@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "task_state.h"
+
 namespace duelcalc {
 namespace {
-
-using std::chrono_literals::operator""ms;
 
 std::atomic<int> signals_caught{0};
 
@@ -68,6 +68,18 @@ class InterruptedPipe : public testing::TestWithParam<bool> {
     return thread;
   }
 
+  /// Returns once the stream's thread `task` has slept waiting on the pipe, been woken by a
+  /// signal, and gone back to waiting: until then its peer does nothing, so that only a signal
+  /// can wake it. False if that never happens.
+  static bool SleptThroughASignal(pid_t task) {
+    int before = 0;
+    return Eventually([&] {
+             before = signals_caught;
+             return TaskState(task) == 'S' && signals_caught == before;
+           }) &&
+           Eventually([&] { return signals_caught > before && TaskState(task) == 'S'; });
+  }
+
   void CloseEnd(int& end) {
     close(end);
     end = -1;
@@ -90,8 +102,9 @@ TEST_P(InterruptedPipe, OutputGoesOnWritingAfterASignal) {
   for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
   sent += text;
   std::string received;
+  const pid_t stream_thread = gettid();
   std::thread reader = Peer([&] {
-    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(SleptThroughASignal(stream_thread));
     char block[4096];
     for (ssize_t got; (got = read(read_end_, block, sizeof block)) > 0;) {
       received.append(block, static_cast<std::size_t>(got));
@@ -112,8 +125,9 @@ TEST_P(InterruptedPipe, InputGoesOnReadingAfterASignal) {
   if (GetParam()) {
     ASSERT_EQ(fcntl(read_end_, F_SETFL, O_NONBLOCK), 0);
   }
+  const pid_t stream_thread = gettid();
   std::thread writer = Peer([&] {
-    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(SleptThroughASignal(stream_thread));
     EXPECT_EQ(write(write_end_, "7 11\n", 5), 5);
     CloseEnd(write_end_);
   });

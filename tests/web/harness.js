@@ -1,7 +1,11 @@
 // What the page's browser tests share: the system's Chromium, one check's report, what a check
 // must not meet on the page, and axe-core.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 /// The browser of CHROMIUM, kept from the network services that this machine's closed network
@@ -12,6 +16,43 @@ export const launch = (options = {}) => chromium.launch({
     '--disable-component-update', '--disable-sync'],
   ...options,
 });
+
+/// The browser of CHROMIUM that has only the fonts of `family`'s folder, and draws sans-serif
+/// with it: as on a machine that has no other. A family that this machine lacks fails; one that
+/// a FONTCONFIG_FILE of the caller's hides does not.
+export function launchWithFonts(family) {
+  const {FONTCONFIG_FILE, ...system} = process.env;
+  const [found, file] = execFileSync('fc-match', ['-f', '%{family[0]}\n%{file}', family],
+      {encoding: 'utf8', env: system}).split('\n');
+  assert.equal(found, family, `the fonts of ${family}: not on this machine`);
+  const folder = mkdtempSync(join(tmpdir(), 'duelcalc-fonts-'));
+  const config = join(folder, 'fonts.conf');
+  // The system's rules, as aliases of other families, but the fonts of one folder.
+  writeFileSync(config, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>${dirname(file)}</dir>
+  <cachedir>${join(folder, 'cache')}</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <alias binding="same"><family>sans-serif</family><prefer><family>${family}</family></prefer></alias>
+</fontconfig>
+`);
+  return launch({env: {...process.env, FONTCONFIG_FILE: config}});
+}
+
+/// The family that draws most of the text of `selector`'s element, as the browser says.
+export async function drawnWith(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const {root} = await cdp.send('DOM.getDocument');
+    const {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector});
+    await cdp.send('CSS.enable');
+    const {fonts} = await cdp.send('CSS.getPlatformFontsForNode', {nodeId});
+    return fonts.reduce((a, b) => (b.glyphCount > a.glyphCount ? b : a)).familyName;
+  } finally {
+    await cdp.detach();
+  }
+}
 
 let failures = 0;
 
@@ -138,14 +179,28 @@ export async function focusRings(page) {
   return rings;
 }
 
-/// The page printed on A4: how many pages it takes. `body` runs with the page laid out at the
-/// paper's width within its margins, under the print style.
+/// What A4 prints on within the page's margins of 12 mm: 186 × 273 mm, in CSS pixels.
+export const kPrintable = {width: 703, height: 1032};
+
+/// The page laid out on paper, as `printed` lays it out for its body: the pixels left on the
+/// sheet below the lowest box of the page, and the height of a line of `lineOf`'s element.
+export const roomOnSheet = (page, lineOf) => page.evaluate(([height, lineOf]) => {
+  let bottom = 0;
+  for (const e of document.body.querySelectorAll('*')) {
+    if (e.getClientRects().length) bottom = Math.max(bottom, e.getBoundingClientRect().bottom);
+  }
+  return {room: height - bottom, line: parseFloat(getComputedStyle(document.querySelector(lineOf)).lineHeight)};
+}, [kPrintable.height, lineOf]);
+
+/// The page printed on A4: how many pages it takes. It prints once the fonts are ready. `body`
+/// runs with the page laid out at the paper's width within its margins, under the print style.
 export async function printed(page, body) {
+  await page.evaluate(() => document.fonts.ready.then(() => {}));
   const pdf = await page.pdf({format: 'A4'});
   const pages = pdf.toString('latin1').match(/\/Type\s*\/Page(?![A-Za-z])/g).length;
   const screen = page.viewportSize();
   await page.emulateMedia({media: 'print'});
-  await page.setViewportSize({width: 703, height: 1032});  // 186 × 273 mm
+  await page.setViewportSize(kPrintable);
   try {
     await body();
   } finally {

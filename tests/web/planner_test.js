@@ -13,7 +13,8 @@ import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { devices } from 'playwright-core';
-import { exitStatus, expectAccessible, expectOnPaper, launch, printed, report, survey, watch } from './harness.js';
+import { drawnWith, exitStatus, expectAccessible, expectOnPaper, launch, launchWithFonts, printed, report, roomOnSheet,
+  survey, watch } from './harness.js';
 
 const [pagePath, transcripts, shots] = process.argv.slice(2);
 const fileUrl = pathToFileURL(pagePath).href;
@@ -51,7 +52,8 @@ async function check(name, body, {fragment = '', device = {}, address = fileUrl,
 }
 
 const probability = (page) => page.$eval('#probability', (e) => e.textContent);
-// The address follows a change once it is shown.
+// The address follows a change once it is shown: the page keeps an edit in a task of its own,
+// queued before this one's, and timers of the same delay run in the order they were set.
 const fragment = (page) => page.evaluate(() => new Promise((resolve) => setTimeout(resolve)).then(() => location.hash));
 const formCode = (page) => page.evaluate(() => {
   const side = (s) => Array.from({length: 15}, (_, f) => document.getElementById(`field-${s}-${f}`).value);
@@ -821,46 +823,69 @@ await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px
 }, {fragment: `#${kExample}`, device: devices['Pixel 7']});
 
 // On paper the planner is one A4 page, dark on white, with the result, both fighters' values and
-// items, each item's whole name, and the breakdown; the same with the longest name in every list.
-await check('printed: one A4 page with the result, the advice, both fighters, the breakdown', async (page) => {
-  for (const setup of ['the worked run', 'the longest names']) {
-    if (setup === 'the longest names') {
-      await page.evaluate(() => {
-        const context = document.createElement('canvas').getContext('2d');
-        for (const select of document.querySelectorAll('#planner select')) {
-          context.font = getComputedStyle(select).font;
-          const width = (option) => context.measureText(option.text).width;
-          select.value = Array.from(select.options).reduce((a, b) => (width(b) > width(a) ? b : a)).value;
-          select.dispatchEvent(new Event('input'));
-        }
-      });
-    }
-    const pages = await printed(page, async () => {
-      await expectOnPaper(page, 'html');
-      const seen = await page.evaluate(() => {
-        const shows = (e) => e.getClientRects().length > 0;
-        const context = document.createElement('canvas').getContext('2d');
-        const cut = [];
-        for (const control of document.querySelectorAll('#planner input, #planner select')) {
-          context.font = getComputedStyle(control).font;
-          const text = control.matches('select') ? control.selectedOptions[0].text : control.value;
-          const box = control.getBoundingClientRect();
-          const room = control.closest('fieldset').getBoundingClientRect();
-          if (!shows(control) || context.measureText(text).width > control.clientWidth + 0.5 ||
-              box.right > room.right) {
-            cut.push(control.id);
+// items, each item's whole name, and the breakdown; the same with the longest name in every list,
+// with room to spare: three lines or more are left on the sheet. So whichever common font draws
+// sans-serif: this machine's, and each family alone, as on a machine that has no other.
+const wholeNames = () => !Array.from(document.querySelectorAll('#planner option')).some((o) => o.text.includes('…'));
+const kept = () => {
+  const side = (s) => Array.from({length: 15}, (_, f) => document.getElementById(`field-${s}-${f}`).value);
+  return location.hash === `#v1/${side(0).join(',')}/${side(1).join(',')}`;
+};
+const kPrintFonts = ['DejaVu Sans', 'Liberation Sans'];
+const fontBrowsers = await Promise.all(kPrintFonts.map(launchWithFonts));
+for (const [fonts, family, on] of [['this machine\'s fonts', null, browser],
+  ...kPrintFonts.map((family, i) => [family, family, fontBrowsers[i]])]) {
+  await check(`printed in ${fonts}: one A4 page with the result, the advice, both fighters, the breakdown`, async (page) => {
+    if (family) assert.equal(await drawnWith(page, '#legend'), family, 'the font of the text');
+    for (const setup of ['the worked run', 'the longest names']) {
+      if (setup === 'the longest names') {
+        // Each list's widest text on paper: its name whole, with its figures, in the print style.
+        await page.emulateMedia({media: 'print'});
+        await page.waitForFunction(wholeNames);
+        await page.evaluate(() => {
+          const context = document.createElement('canvas').getContext('2d');
+          for (const select of document.querySelectorAll('#planner select')) {
+            context.font = getComputedStyle(select).font;
+            const width = (option) => context.measureText(option.text).width;
+            select.value = Array.from(select.options).reduce((a, b) => (width(b) > width(a) ? b : a)).value;
+            select.dispatchEvent(new Event('input'));
           }
-        }
-        return {cut, shown: ['probability', 'band-distance', 'best-text', 'answer-text', 'fighter-0',
-          'fighter-1', 'breakdown', 'decision']
-            .every((id) => shows(document.getElementById(id))),
-          buttons: Array.from(document.querySelectorAll('button')).filter(shows).map((b) => b.id)};
+        });
+        await page.emulateMedia({media: null});
+        await page.waitForFunction(kept);  // the edits done, to the last
+      }
+      const pages = await printed(page, async () => {
+        await page.waitForFunction(wholeNames);
+        await expectOnPaper(page, 'html');
+        const seen = await page.evaluate(() => {
+          const shows = (e) => e.getClientRects().length > 0;
+          const context = document.createElement('canvas').getContext('2d');
+          const cut = [];
+          for (const control of document.querySelectorAll('#planner input, #planner select')) {
+            context.font = getComputedStyle(control).font;
+            const text = control.matches('select') ? control.selectedOptions[0].text : control.value;
+            const box = control.getBoundingClientRect();
+            const room = control.closest('fieldset').getBoundingClientRect();
+            if (!shows(control) || context.measureText(text).width > control.clientWidth + 0.5 ||
+                box.right > room.right) {
+              cut.push(control.id);
+            }
+          }
+          return {cut, shown: ['probability', 'band-distance', 'best-text', 'answer-text', 'fighter-0',
+            'fighter-1', 'breakdown', 'decision']
+              .every((id) => shows(document.getElementById(id))),
+            buttons: Array.from(document.querySelectorAll('button')).filter(shows).map((b) => b.id)};
+        });
+        assert.deepEqual(seen, {cut: [], shown: true, buttons: []}, setup);
+        const {room, line} = await roomOnSheet(page, '#planner-view');
+        console.log(`  ${fonts}, ${setup}: ${room.toFixed(1)} px left on the sheet, ${(room / line).toFixed(1)} lines`);
+        assert.ok(room >= 3 * line, `${setup}: ${room.toFixed(1)} px left, less than three lines of ${line} px`);
       });
-      assert.deepEqual(seen, {cut: [], shown: true, buttons: []}, setup);
-    });
-    assert.equal(pages, 1, setup);
-  }
-}, {fragment: `#${kExample}`});
+      assert.equal(pages, 1, setup);
+    }
+  }, {fragment: `#${kExample}`, on});
+}
+await Promise.all(fontBrowsers.map((b) => b.close()));
 
 // The worked run on a desktop, a phone and a phone turned sideways: the result, the distances, the
 // best set and the strongest answer, and every closed list with its figures.
