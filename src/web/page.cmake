@@ -14,6 +14,12 @@ foreach(part MODULE CONSOLE PLANNER)
     file(READ ${file} text)
     string(APPEND script "${text}")
   endforeach()
+  # The page's own scripts go in without their comment lines and indentation, which the sources
+  # keep for their readers: no script of ours has a string or template that spans lines.
+  if(NOT part STREQUAL "MODULE")
+    string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "${script}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
+  endif()
   # Inside a script element, only "</script" could end it early.
   string(TOLOWER "${script}" lower)
   string(FIND "${lower}" "</script" at)
