@@ -1,14 +1,14 @@
-# Writes the page: the script of the module, the console's script, the planner's parts joined in
+# Writes the page: the script of the module, the dialogue's view, the planner's parts joined in
 # the order given, and the users' guide put into the HTML.
 #
-#   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DCONSOLE=<console.js>
+#   cmake -DPAGE=<page.html> -DMODULE=<module .js> -DDIALOGUE=<dialogue.js>
 #     -DPLANNER=<part.js|...> -DREADME=<Readme.utf8.txt> -DOUTPUT=<page> -P page.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${PAGE} page)
 string(REPLACE "|" ";" PLANNER "${PLANNER}")
-foreach(part MODULE CONSOLE PLANNER)
+foreach(part MODULE DIALOGUE PLANNER)
   set(script "")
   foreach(file IN LISTS ${part})
     file(READ ${file} text)

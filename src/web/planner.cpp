@@ -52,6 +52,24 @@ std::string SetupReply(std::string_view code, Write write) {
   return reply;
 }
 
+/// A setup's code, the setup and its plan. The page asks for a setup's advice and then for its
+/// options' figures, which come from the same plan: the last code's is kept for the second call.
+struct Planned {
+  std::string code;  // "" at first, which is no setup, as its empty setup and plan say
+  std::optional<DuelSetup> setup;
+  std::optional<Plan> plan;
+};
+
+const Planned& PlannedFor(std::string_view code) {
+  static Planned last;
+  if (last.code != code) {
+    last.code = code;
+    last.setup = SetupOf(code);
+    last.plan = last.setup ? PlanFor(*last.setup) : std::nullopt;
+  }
+  return last;
+}
+
 }  // namespace
 
 std::string CatalogueReply() {
@@ -77,15 +95,21 @@ std::string EvaluateReply(std::string_view code) {
 }
 
 std::string OptionsReply(std::string_view code) {
-  return SetupReply(code, [](JsonWriter& json, const DuelSetup& setup) {
-    WriteOptionFigures(json, PlanFor(setup));
-  });
+  const Planned& planned = PlannedFor(code);
+  if (!planned.setup) return "null";
+  std::string reply;
+  JsonWriter json(reply);
+  WriteOptionFigures(json, planned.plan);
+  return reply;
 }
 
 std::string PlanReply(std::string_view code) {
-  return SetupReply(code, [](JsonWriter& json, const DuelSetup& setup) {
-    WritePlan(json, setup, PlanFor(setup));
-  });
+  const Planned& planned = PlannedFor(code);
+  if (!planned.setup) return "null";
+  std::string reply;
+  JsonWriter json(reply);
+  WritePlan(json, *planned.setup, planned.plan);
+  return reply;
 }
 
 std::string ReadLinkReply(std::string_view text) {

@@ -1,4 +1,4 @@
-// The page's console: a whole run of the dialogue on the lines typed so far, as JSON.
+// The dialogue on the page: a whole run of the dialogue on the lines typed so far, as JSON.
 #ifndef DUELCALC_WEB_RUN_H_
 #define DUELCALC_WEB_RUN_H_
 

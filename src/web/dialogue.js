@@ -1,8 +1,9 @@
 'use strict';
-// The console of the page. The dialogue runs in the WebAssembly module, again on all lines sent
-// so far whenever more are sent, or one fewer when the last is taken back; the console adds what
-// the run shows beyond what is there, with each new line echoed where the dialogue asked for it,
-// as a terminal shows it. Everything typed or pasted is shown as text, never read as markup.
+// The dialogue's view on the page ("Консоль"). The dialogue runs in the WebAssembly module, again
+// on all lines sent so far whenever more are sent, or one fewer when the last is taken back; the
+// view adds what the run shows beyond what is there, with each new line echoed where the
+// dialogue asked for it, as a terminal shows it. Everything typed or pasted is shown as text, never
+// read as markup.
 // Its names are its own: the page's other scripts share the global scope, and it talks to them
 // through events on the document (see planner.js).
 {
