@@ -137,7 +137,8 @@ TEST(WriteFormReading, CodeAndFaultsByName) {
   std::string form = "{\"enemy\":{";
   const std::size_t enemy[] = {15, 15, 14, 18, 12, 8, 36, 20, 11, 7, 4, 6, 5, 10, 11};
   for (std::size_t f = kSetupFields; f-- > 0;) {
-    form += "\"" + std::string(FieldKey(f)) + "\":\"" + std::to_string(enemy[f]) + "\",";
+    form.append("\"").append(FieldKey(f)).append("\":\"");
+    form.append(std::to_string(enemy[f])).append("\",");
   }
   form.back() = '}';
   form +=
