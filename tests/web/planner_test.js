@@ -6,7 +6,9 @@
 //   CHROMIUM=<browser> node planner_test.js <duelcalc.html> <tests/transcripts> <screenshot dir>
 //
 // Leaves planner-desktop.png, planner-phone.png and planner-landscape.png in the screenshot folder:
-// the worked run from the top of the page to its last list, with the scroll bars shown.
+// the worked run from the top of the page to its last list, with the scroll bars shown; also
+// planner-invalid-*.png, the view at each size with a field invalid, and planner-open-list.png,
+// the options of a list with a long name at 390 px.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -380,6 +382,20 @@ for (const [name, viewport] of [['360×740', {width: 360, height: 740}], ['390×
     // The page's longest names are cut at the narrower widths.
     if (viewport.width < 800) assert.ok(cut > 0);
     await expectAccessible(page, `at ${name}, with figures beside the lists`);
+    if (viewport.width !== 390) return;
+    // A picture of the helmet list opened: headless Chromium draws no open list, so the list is
+    // shown as a box of all its options, at its options' own width, as a desktop draws its popup.
+    await page.evaluate((setup) => { location.hash = setup; }, kExample);
+    await page.waitForFunction((setup) => location.hash === `#${setup}`, kExample);
+    const box = await page.$eval('#field-0-8', (select) => {
+      select.size = select.options.length;
+      select.style.cssText = 'position: fixed; top: 0; left: 0; z-index: 9; width: max-content; max-width: none; ' +
+          'padding-right: 8px; background-image: none';
+      const {width, height} = select.getBoundingClientRect();
+      return {width: Math.ceil(width), height: Math.ceil(height)};
+    });
+    await page.setViewportSize({width: Math.max(box.width, viewport.width), height: viewport.height});
+    await page.screenshot({path: join(shots, 'planner-open-list.png'), clip: {x: 0, y: 0, ...box}});
   }, {fragment: `#${kExample}`, device: {viewport, isMobile: true, hasTouch: true}});
 }
 
@@ -778,9 +794,9 @@ for (const [name, viewport] of [['1280×800', {width: 1280, height: 800}], ['390
 // While a number is retyped nothing moves: the bar keeps its height, the lists their places, and
 // the last valid figures stay, out of date, until the field is valid again. Nor does the note on
 // the example, which goes at the first edit, move anything.
-for (const [name, device] of [['1280×800', {viewport: {width: 1280, height: 800}}],
-  ['390×844', {...devices['iPhone 13'], viewport: {width: 390, height: 844}}],
-  ['844×390', {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true}]]) {
+for (const [name, shot, device] of [['1280×800', 'desktop', {viewport: {width: 1280, height: 800}}],
+  ['390×844', 'phone', {...devices['iPhone 13'], viewport: {width: 390, height: 844}, deviceScaleFactor: 1}],
+  ['844×390', 'landscape', {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true}]]) {
   await check(`at ${name} nothing moves while a number is retyped`, async (page) => {
     const places = () => page.evaluate(() => ({
       bar: document.getElementById('result').getBoundingClientRect().height,
@@ -799,7 +815,8 @@ for (const [name, device] of [['1280×800', {viewport: {width: 1280, height: 800
     }
     assert.ok(!(await visible(page, '#example-note')));
     assert.ok(await visible(page, '#field-1-2-fault') && await visible(page, '#stale'));
-    await page.screenshot({path: join(shots, `planner-invalid-${name}.png`)});
+    await page.$eval('#field-1-2', (field) => field.scrollIntoView({block: 'center'}));
+    await page.screenshot({path: join(shots, `planner-invalid-${shot}.png`)});
     await expectAccessible(page, `at ${name}, with a field invalid`);
   }, {fragment: `#${kExample}`, device});
 }
