@@ -35,7 +35,7 @@ constexpr Word kWords[] = {
     {"total", "Всего"},
     {"no_best", "Лучший комплект: —"},
     {"no_answer", "Сильнейший ответ противника: —"},
-    {"form_fault", "Исправьте отмеченные поля: пока они неверны, результата нет."},
+    {"form_fault", "Исправьте отмеченные поля: пока они неверны, показан прежний результат."},
     {"link_failed", "Ссылка не открылась"},
     {"typed_failed", "Не открылось"},
     {"opened_last", "Открыт ваш последний поединок."},
@@ -139,6 +139,28 @@ void WriteSetup(JsonWriter& json, const DuelSetup& setup) {
   json.Close();
 }
 
+namespace {
+
+/// A link's fault in UTF-8 as the page writes every figure, a negative number with its minus
+/// sign: "от −32768". The batch writes the same Windows-1251 text with "-".
+std::string PageFaultText(std::string_view windows1251) {
+  std::string utf8;
+  for (std::size_t at = 0; at < windows1251.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(windows1251[at]);
+    const bool digit_next =
+        at + 1 < windows1251.size() && windows1251[at + 1] >= '0' && windows1251[at + 1] <= '9';
+    if (byte == '-' && digit_next) {
+      utf8 += kMinus;
+    } else {
+      const windows1251::Utf8& character = windows1251::kUtf8[byte];
+      utf8.append(character.bytes.data(), character.size);
+    }
+  }
+  return utf8;
+}
+
+}  // namespace
+
 void WriteReading(JsonWriter& json, const LinkReading& reading) {
   json.Open().Key("fault");
   if (reading.fault == LinkFault::kNone) {
@@ -147,7 +169,7 @@ void WriteReading(JsonWriter& json, const LinkReading& reading) {
     json.Close();
     return;
   }
-  json.String(LinkFaultText(reading.fault)).Key("side");
+  json.Utf8String(PageFaultText(LinkFaultText(reading.fault))).Key("side");
   if (reading.fault == LinkFault::kNoVersion) {
     json.Null().Key("field").Null();
   } else {
@@ -163,7 +185,7 @@ void WriteReading(JsonWriter& json, const LinkReading& reading) {
     text += kSetupOrder[reading.field].name;
     text += ")";
   }
-  json.Key("text").String(text).Close();
+  json.Key("text").Utf8String(PageFaultText(text)).Close();
 }
 
 namespace {

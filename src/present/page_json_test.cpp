@@ -78,6 +78,10 @@ TEST(WriteReading, ASetupOrAFaultAndWhereItLies) {
       {kWorked.substr(0, kWorked.size() - 3),
        "{\"fault\":\"чисел меньше 15\",\"side\":\"enemy\",\"field\":14,"
        "\"text\":\"чисел меньше 15 (противник, СЕРЬГИ)\"}"},
+      // The page's minus sign, where the batch writes "-".
+      {"v1/-32769",
+       "{\"fault\":\"число вне пределов от −32768 до 32767\",\"side\":\"user\",\"field\":0,"
+       "\"text\":\"число вне пределов от −32768 до 32767 (ваш боец, СИЛА)\"}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

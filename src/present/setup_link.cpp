@@ -39,10 +39,20 @@ constexpr int HexDigit(char c) {
   return -1;
 }
 
-/// What may trail a pasted link, each in UTF-8: U+00A0 and "»" take two bytes.
+/// What may trail a pasted link, each in UTF-8: U+00A0 and "»" take two bytes. The blanks come
+/// first: they may also lead the code, or follow a comma in it.
 constexpr std::array<std::string_view, 15> kTrailing = {
     " ", "\t", "\r", "\n", "\xC2\xA0", ".", ",", ";", ":", "!", "?", ")", "\xC2\xBB", "\"", "'",
 };
+constexpr std::size_t kBlanks = 5;
+
+/// The length of the blank that `text` begins with, 0 for none.
+std::size_t BlankAt(std::string_view text) {
+  for (std::size_t b = 0; b < kBlanks; ++b) {
+    if (text.starts_with(kTrailing[b])) return kTrailing[b].size();
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -118,6 +128,17 @@ std::string TidyPastedLink(std::string_view text) {
       at += 2;
     } else {
       tidy += text[at];
+    }
+  }
+  // Blanks before the code, and after each of its commas, as a chat or a mail inserts them.
+  std::string code = tidy.substr(from);
+  tidy.resize(from);
+  for (std::size_t at = 0; at < code.size();) {
+    const std::size_t blank = BlankAt(std::string_view(code).substr(at));
+    if (blank > 0 && (tidy.size() == from || tidy.back() == ',')) {
+      at += blank;
+    } else {
+      tidy += code[at++];
     }
   }
   std::string_view kept = tidy;

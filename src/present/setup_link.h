@@ -55,9 +55,10 @@ LinkReading ReadSetupLink(std::string_view text);
 
 /// A link as people paste it, made ready for ReadSetupLink. First percent-encoding is undone, once,
 /// after the first "#" (in the whole text where there is none); a "%" without two hexadecimal
-/// digits after it stays as it is. Then a trailing run of blanks, tabs, line ends, no-break spaces
-/// and . , ; : ! ? ) » " ' is dropped, as a sentence in a chat leaves it after a link. The text
-/// is UTF-8.
+/// digits after it stays as it is. Then blanks (blanks, tabs, line ends, no-break spaces) are
+/// dropped before the code and after each comma in it, as chat programs and mails insert them, and
+/// a trailing run of blanks and . , ; : ! ? ) » " ' goes, as a sentence in a chat leaves it after a
+/// link. The text is UTF-8.
 std::string TidyPastedLink(std::string_view text);
 
 /// ReadSetupLink of TidyPastedLink(text), for a link or a code that a person brings; a fault's

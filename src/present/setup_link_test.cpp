@@ -206,12 +206,22 @@ TEST(SetupLink, TidiesAPastedLink) {
       {worked + ".x", worked + ".x"},
       {"", ""},
       {" .", ""},
+      // Blanks before the code and after its commas go, encoded or not; others stay.
+      {"%20" + worked, worked},
+      {" \t\xC2\xA0" + worked, worked},
+      {"https://x.org/#%20%20" + encoded, "https://x.org/#" + worked},
+      {"#\n" + worked, "#" + worked},
+      {"v1/20, 15,%2012,\r\n" + worked.substr(12), worked},
+      {"v1/20 ,15", "v1/20 ,15"},
+      {"v1/ 20,15/ 1", "v1/ 20,15/ 1"},
+      {"https://x.org/a b.html#v1/1", "https://x.org/a b.html#v1/1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TidyPastedLink(c.text), c.tidy);
   }
-  for (const std::string& text : {worked + ".", encoded + "%2E", "#" + worked + "\xC2\xA0\n"}) {
+  for (const std::string& text : {worked + ".", encoded + "%2E", "#" + worked + "\xC2\xA0\n",
+                                  "#%20" + worked.substr(0, 9) + " " + worked.substr(9)}) {
     SCOPED_TRACE(text);
     const LinkReading reading = ReadPastedLink(text);
     ASSERT_EQ(reading.fault, LinkFault::kNone);

@@ -6,7 +6,9 @@
 //   CHROMIUM=<browser> node planner_test.js <duelcalc.html> <tests/transcripts> <screenshot dir>
 //
 // Leaves planner-desktop.png, planner-phone.png and planner-landscape.png in the screenshot folder:
-// the worked run from the top of the page to its last list, with the scroll bars shown.
+// the worked run from the top of the page to its last list, with the scroll bars shown; also
+// planner-invalid-*.png, the view at each size with a field invalid, and planner-open-list.png,
+// the options of a list with a long name at 390 px.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -312,9 +314,12 @@ await check('the worked run: its distances, the enemy\'s strongest answer, and a
   // An edit that leaves the result as it is shows no change.
   await setField(page, 0, 0, ' 20 ');
   assert.equal(await page.textContent('#change'), '35%');
-  // While a field is invalid there is nothing to put on; the change then counts from the last result.
+  // While a field is invalid the last figures stay, out of date, with nothing to put on; the change
+  // then counts from the last result.
+  const before = await texts();
   await setField(page, 0, 0, 'x');
-  assert.deepEqual(await texts(), ['—', 'Лучший комплект: —', 'Сильнейший ответ противника: —', '']);
+  assert.deepEqual(await texts(), before);
+  assert.ok(await visible(page, '#stale') && await visible(page, '#form-note'));
   assert.ok(await page.isDisabled('#best-set') && await page.isDisabled('#strongest-answer'));
   await setField(page, 0, 0, '20');
   assert.equal(await page.textContent('#change'), '35%');
@@ -323,47 +328,76 @@ await check('the worked run: its distances, the enemy\'s strongest answer, and a
   await expectAccessible(page, 'with the best set and the answer');
 }, {fragment: `#${kExample}`});
 
-await check('at 360 px every option\'s text fits its list: the name first, the figures whole', async (page) => {
-  // On paper every name is whole; at 360 px, a name too long is its beginning and "…".
-  const texts = () => page.$$eval('#planner select', (lists) => lists.map((s) => Array.from(s.options, (o) => o.text)));
-  const shortened = (yes) => page.waitForFunction((yes) => yes === Array.from(
-      document.querySelectorAll('#planner option')).some((o) => o.text.includes('…')), yes);
-  await page.emulateMedia({media: 'print'});
-  await shortened(false);
-  const whole = await texts();
-  await page.emulateMedia({media: null});
-  await shortened(true);
-  for (const setup of [kExample, ...bestSets.map((b) => b.best)]) {
-    await page.evaluate((setup) => { location.hash = setup; }, setup);
-    await page.waitForFunction((setup) => location.hash === `#${setup}`, setup);
-    await page.waitForFunction(() => document.getElementById('probability').textContent !== '—');
-    const names = (await texts()).map((list) => list.map((t) => t.match(kOption)?.[1]));
-    const wide = whole.map((list) => list.map((t) => t.match(kOption)[1]));
-    const cut = await page.evaluate(() => {
-      const probe = document.createElement('span');
-      probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre';
-      document.body.append(probe);
-      const cut = [];
-      let count = 0;
-      for (const list of document.querySelectorAll('#planner select')) {
-        const style = getComputedStyle(list);
-        probe.style.font = style.font;
-        const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-        for (const option of list.options) {
-          probe.textContent = option.text;
-          count += 1;
-          if (probe.getBoundingClientRect().width > room) cut.push(`${list.id} ${option.text}`);
+// An opened list shows every name whole, with its figures; where the closed list cuts its text,
+// the chosen entry's figures stand beside its label, in view.
+for (const [name, viewport] of [['360×740', {width: 360, height: 740}], ['390×844', {width: 390, height: 844}],
+  ['844×390', {width: 844, height: 390}]]) {
+  await check(`at ${name} every option's text is whole, and the chosen figures in view`, async (page) => {
+    const catalogue = await page.evaluate(() => {
+      const names = {};
+      for (const select of document.querySelectorAll('#fighter-0 select')) {
+        names[select.id.split('-')[2]] = Array.from(select.options, (o) => o.text.replace(/ — .*/, ''));
+      }
+      return names;
+    });
+    let cut = 0;
+    for (const setup of [kExample, ...bestSets.map((b) => b.best)]) {
+      await page.evaluate((setup) => { location.hash = setup; }, setup);
+      await page.waitForFunction((setup) => location.hash === `#${setup}`, setup);
+      const seen = await page.evaluate(() => {
+        const probe = document.createElement('span');
+        probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre';
+        document.body.append(probe);
+        const lists = [];
+        for (const list of document.querySelectorAll('#planner select')) {
+          const style = getComputedStyle(list);
+          probe.style.font = style.font;
+          probe.textContent = list.selectedOptions[0].text;
+          const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+          const beside = list.parentElement.querySelector('.chosen');
+          const box = beside.getBoundingClientRect();
+          lists.push({id: list.id, texts: Array.from(list.options, (o) => o.text), chosen: list.selectedOptions[0].text,
+            cut: probe.getBoundingClientRect().width > room, close: probe.getBoundingClientRect().width > room - 4,
+            beside: beside.hidden ? null : beside.textContent,
+            inView: box.left >= 0 && box.right <= document.documentElement.clientWidth});
+        }
+        probe.remove();
+        return {lists, width: document.documentElement.scrollWidth};
+      });
+      assert.equal(seen.width, viewport.width, setup);
+      for (const list of seen.lists) {
+        const names = catalogue[list.id.split('-')[2]];
+        assert.deepEqual(list.texts.map((t) => t.match(kOption)?.[1]), names, `${setup} ${list.id}: whole names`);
+        // The page measures with a pixel or two to spare.
+        if (list.cut || (list.beside !== null && list.close)) {
+          cut += 1;
+          const [, , percent, change, star] = list.chosen.match(kOption);
+          assert.equal(list.beside, `${percent}% ${change}${star ?? ''}`, `${setup} ${list.id}: the chosen figures beside`);
+          assert.ok(list.inView, `${setup} ${list.id}`);
+        } else {
+          assert.equal(list.beside, null, `${setup} ${list.id}: nothing beside a list that shows it all`);
         }
       }
-      probe.remove();
-      return {cut, count, width: document.documentElement.scrollWidth};
+    }
+    // The page's longest names are cut at the narrower widths.
+    if (viewport.width < 800) assert.ok(cut > 0);
+    await expectAccessible(page, `at ${name}, with figures beside the lists`);
+    if (viewport.width !== 390) return;
+    // A picture of the helmet list opened: headless Chromium draws no open list, so the list is
+    // shown as a box of all its options, at its options' own width, as a desktop draws its popup.
+    await page.evaluate((setup) => { location.hash = setup; }, kExample);
+    await page.waitForFunction((setup) => location.hash === `#${setup}`, kExample);
+    const box = await page.$eval('#field-0-8', (select) => {
+      select.size = select.options.length;
+      select.style.cssText = 'position: fixed; top: 0; left: 0; z-index: 9; width: max-content; max-width: none; ' +
+          'padding-right: 8px; background-image: none';
+      const {width, height} = select.getBoundingClientRect();
+      return {width: Math.ceil(width), height: Math.ceil(height)};
     });
-    assert.deepEqual(cut, {cut: [], count: 250, width: 360}, setup);
-    const misnamed = names.flatMap((list, l) => list.filter((name, o) => !(name === wide[l][o] ||
-        (name?.endsWith('…') && wide[l][o].startsWith(name.slice(0, -1))))));
-    assert.deepEqual(misnamed, [], setup);
-  }
-}, {fragment: `#${kExample}`, device: {viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true}});
+    await page.setViewportSize({width: Math.max(box.width, viewport.width), height: viewport.height});
+    await page.screenshot({path: join(shots, 'planner-open-list.png'), clip: {x: 0, y: 0, ...box}});
+  }, {fragment: `#${kExample}`, device: {viewport, isMobile: true, hasTouch: true}});
+}
 
 await check('the breakdown of the worked run', async (page) => {
   const user = await breakdownRows(page, 0);
@@ -391,23 +425,33 @@ await check('fields that hold no valid number', async (page) => {
     ['32768', 'Число должно быть от −32768 до 32767.'], ['-32769', 'Число должно быть от −32768 до 32767.'],
     ['99999999999999999999', 'Число должно быть от −32768 до 32767.'],
   ];
+  const options = () => page.$$eval('#planner option', (all) => all.map((o) => o.text));
+  const figures = await options();
+  assert.ok(!(await visible(page, '#stale')) && !(await visible(page, '#form-note')));
   for (const [text, message] of cases) {
     await setField(page, 1, 3, text);
     assert.equal(await page.$eval('#field-1-3-fault', (e) => e.textContent), message, `"${text}"`);
     assert.equal(await page.$eval('#field-1-3', (e) => e.getAttribute('aria-invalid')), 'true');
-    assert.equal(await probability(page), '—', `"${text}"`);
+    // The last valid figures stay, marked as out of date.
+    assert.equal(await probability(page), '52%', `"${text}"`);
+    assert.ok(await visible(page, '#stale') && await visible(page, '#form-note'), `"${text}"`);
+    assert.equal(await page.textContent('#form-note'), 'Исправьте отмеченные поля: пока они неверны, показан прежний результат.');
     assert.equal(await fragment(page), `#${kExample}`, 'the link keeps the last valid setup');
-    assert.equal(await page.$$eval('#planner option', (all) => all.filter((o) => o.text.includes('%')).length), 0);
-    assert.ok(!(await visible(page, '#breakdown')));
+    assert.deepEqual(await options(), figures);
+    assert.ok(await visible(page, '#breakdown'));
     assert.ok(await page.isDisabled('#to-console'), 'the console plays only what the form shows');
     assert.ok(await page.isDisabled('#copy'), 'and the link copies only that');
   }
   await expectAccessible(page, 'with an invalid field');
+  await page.emulateMedia({colorScheme: 'light'});
+  await expectAccessible(page, 'with an invalid field, light');
+  await page.emulateMedia({colorScheme: null});
   // The limits themselves, a sign and blanks around the number are valid.
   for (const [text, percent] of [['-32768', '52%'], ['32767', '52%'], [' +18 ', '52%'], ['\u221218', '52%']]) {
     await setField(page, 1, 3, text);
     assert.equal(await page.$eval('#field-1-3-fault', (e) => e.textContent), '', text);
     assert.equal(await probability(page), percent, text);
+    assert.ok(!(await visible(page, '#stale')), text);
   }
   await setField(page, 1, 3, '18');
   await setField(page, 0, 5, '0');
@@ -423,7 +467,7 @@ await check('malformed links: one message and the default form', async (page, op
     ['#x', 'нет начала «v1/»'], ['#v2/' + u + '/' + e, 'нет начала «v1/»'], ['#V1/' + u + '/' + e, 'нет начала «v1/»'],
     [`#v1/20,x,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
     [`#v1/20,+15,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
-    [`#v1/20,%2015,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
+    [`#v1/20,%2B15,${u.slice(6)}/${e}`, 'на месте числа стоит другое (ваш боец, ЛОВКОСТЬ)'],
     [`#v1/${u}/${e.replace('15,15,14', '15,015,14')}`, 'число начинается с лишнего нуля (противник, ЛОВКОСТЬ)'],
     ['#v1/', 'чисел меньше 15 (ваш боец, СИЛА)'],
     [`#v1/${u.replace(/,10$/, '')}/${e}`, 'чисел меньше 15 (ваш боец, СЕРЬГИ)'],
@@ -434,8 +478,9 @@ await check('malformed links: one message and the default form', async (page, op
     [`#v1/${u}/${e}/`, 'лишний знак (противник, СЕРЬГИ)'],
     [`#v1/${u}/${e}x`, 'лишний знак (противник, СЕРЬГИ)'],
     [`#v1/${u.replace('20,', '20 ,')}/${e}`, 'лишний знак (ваш боец, СИЛА)'],
-    [`#v1/32768,${u.slice(3)}/${e}`, 'число вне пределов от -32768 до 32767 (ваш боец, СИЛА)'],
-    [`#v1/${u}/${e.replace('15,15,14', '15,-32769,14')}`, 'число вне пределов от -32768 до 32767 (противник, ЛОВКОСТЬ)'],
+    // A minus sign as every figure of the page has it.
+    [`#v1/32768,${u.slice(3)}/${e}`, 'число вне пределов от −32768 до 32767 (ваш боец, СИЛА)'],
+    [`#v1/${u}/${e.replace('15,15,14', '15,-32769,14')}`, 'число вне пределов от −32768 до 32767 (противник, ЛОВКОСТЬ)'],
     [`#v1/${u.replace(',17,', ',42,')}/${e}`, 'такого номера нет в меню (ваш боец, ОРУЖИЕ)'],
     [`#v1/${u}/${e.replace(',20,', ',21,')}`, 'такого номера нет в меню (противник, БРОНЯ)'],
     [`#v1/${u.replace(',9,2,', ',0,2,')}/${e}`, 'такого номера нет в меню (ваш боец, ШЛЕМ)'],
@@ -463,12 +508,14 @@ await check('malformed links: one message and the default form', async (page, op
   assert.ok(!(await visible(at, '#link-fault')));
 });
 
-// Links as a chat or a mail leaves them: at the end of a sentence, or with their commas encoded.
+// Links as a chat or a mail leaves them: at the end of a sentence, with their commas encoded, with
+// blanks before the code or after its commas.
 await check('a link as people paste it opens its setup, from the address and from the field', async (page, open) => {
   const other = kExample.replace('v1/20,', 'v1/40,');
   const encoded = other.replaceAll(',', '%2C');
   const pasted = [`${other}.`, encoded, `${encoded}%2E`, `${other})\u00bb`, `${other}\u00a0`, `${other}!"'`,
-    other.replace('v1/', 'v1%2F')];
+    other.replace('v1/', 'v1%2F'), `%20${other}`, `%20%20${other.replaceAll(',', ',%20')}`,
+    `\u00a0${other.replaceAll(',', ', ')}`];
   for (const link of pasted) {
     const at = await open(`#${link}`);
     assert.ok(!(await visible(at, '#link-fault')), link);
@@ -618,11 +665,6 @@ await check('Back undoes a swap, a reset and an opened code; an edit is no step 
   await page.fill('#code', `#${kExample}`);
   await page.click('#open');
   assert.equal(await entries(), start + 3);
-  // The view switch is no step, and the planner comes back with the same setup.
-  await page.click('#show-console');
-  await page.click('#show-planner');
-  assert.equal(await entries(), start + 3);
-  assert.equal(await fragment(page), `#${kExample}`);
   for (const [go, setup] of [['goBack', opened], ['goBack', code(e, u)], ['goBack', edited],
     ['goForward', code(e, u)]]) {
     await page[go]();
@@ -642,6 +684,142 @@ await check('Back undoes a swap, a reset and an opened code; an edit is no step 
   await page.waitForFunction((setup) => location.hash === `#${setup}`, code(e, u));
   assert.equal(await formCode(page), code(e, u));
 }, {fragment: `#${kExample}`});
+
+// A change of view is an entry of its own: Back from the console brings the planner back as it
+// was, nothing undone, and Forward the console again; the planner's steps keep their entries.
+await check('Back and Forward around the console, on a first visit and after steps', async (page) => {
+  const entries = () => page.evaluate(() => history.length);
+  const shows = async () => ((await visible(page, '#console-view')) ? 'console' : 'planner');
+  const go = async (how, view, setup) => {
+    await page[how]();
+    await page.waitForFunction(([view, setup]) => document.getElementById(`${view}-view`).offsetParent !== null &&
+        (setup === null || location.hash === `#${setup}`), [view, setup]);
+  };
+  // A first visit, before any change: Back stays on the page.
+  const start = await entries();
+  await page.click('#show-console');
+  assert.equal(await entries(), start + 1);
+  assert.equal(await fragment(page), '', 'the console names no setup');
+  await go('goBack', 'planner', kExample);
+  assert.equal(await formCode(page), kExample);
+  await go('goForward', 'console', null);
+  assert.equal(await fragment(page), '');
+  await page.click('#show-planner');
+  assert.equal(await entries(), start + 2);
+  assert.equal(await fragment(page), `#${kExample}`);
+  // After a step, "Надеть": Back from the console keeps it on, and Back again takes it off.
+  await page.click('#best-set');
+  const best = await formCode(page);
+  assert.equal(await probability(page), '56%');
+  await page.click('#show-console');
+  await go('goBack', 'planner', best);
+  assert.deepEqual([await formCode(page), await probability(page)], [best, '56%']);
+  await go('goForward', 'console', null);
+  await go('goBack', 'planner', best);
+  await go('goBack', 'planner', kExample);
+  assert.equal(await probability(page), '52%');
+  await go('goBack', 'console', null);
+  // Edits alone, one of them left invalid, and "Сыграть в консоли": the form comes back as it was.
+  await page.click('#show-planner');
+  await setField(page, 0, 0, '25');
+  await setField(page, 0, 1, 'x');
+  const texts = await page.evaluate(() => Array.from(document.querySelectorAll('#planner input'), (i) => i.value));
+  await page.click('#show-console');
+  await go('goBack', 'planner', kExample.replace('v1/20,', 'v1/25,'));
+  assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('#planner input'), (i) => i.value)), texts);
+  assert.ok(await visible(page, '#field-0-1-fault') && await visible(page, '#stale'));
+  await setField(page, 0, 1, '15');
+  await page.click('#to-console');
+  assert.equal(await shows(), 'console');
+  const before = await entries();
+  await go('goBack', 'planner', kExample.replace('v1/20,', 'v1/25,'));
+  await go('goForward', 'console', null);
+  assert.match(await page.$eval('#log', (e) => e.textContent), /ВЕРОЯТНОСТЬ ПОБЕДЫ: \d+%/, 'the console as it was');
+  assert.equal(await entries(), before);
+  await expectAccessible(page, 'the console, come back to');
+  // The console's duel opened in the planner: one entry, which Back leaves for the console.
+  await page.click('#again');
+  for (const line of read('late_rejection.in').replace(/\n$/, '').split('\n')) {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+  }
+  await page.click('#to-planner');
+  assert.equal(await entries(), before + 1);
+  assert.equal(await fragment(page), `#${kExample}`);
+  await go('goBack', 'console', null);
+  await go('goForward', 'planner', kExample);
+  await expectAccessible(page, 'the planner, come back to');
+});
+
+// The focus is never covered: every Tab and Shift+Tab step through the page, on a desktop and on
+// a phone either way up, leaves the focused control and its ring clear of every fixed or sticky
+// box that the page draws.
+for (const [name, viewport] of [['1280×800', {width: 1280, height: 800}], ['390×844', {width: 390, height: 844}],
+  ['844×390', {width: 844, height: 390}]]) {
+  await check(`at ${name} no Tab or Shift+Tab step hides the focus`, async (page) => {
+    const look = () => page.evaluate(() => {
+      const focused = document.activeElement;
+      if (!focused || focused === document.body) return null;
+      const ring = 4;  // the outline and its offset
+      const box = focused.getBoundingClientRect();
+      const covers = [];
+      for (const e of document.querySelectorAll('body *')) {
+        const {position} = getComputedStyle(e);
+        if ((position !== 'fixed' && position !== 'sticky') || e.contains(focused) || !e.getClientRects().length) continue;
+        const over = e.getBoundingClientRect();
+        if (over.left < box.right + ring && over.right > box.left - ring && over.top < box.bottom + ring &&
+            over.bottom > box.top - ring) {
+          covers.push(`${e.id || e.tagName} over ${focused.id || focused.textContent.trim().slice(0, 20)}`);
+        }
+      }
+      const inView = box.top >= 0 && box.bottom <= innerHeight;
+      return {id: focused.id || focused.outerHTML.slice(0, 40), covers, inView};
+    });
+    for (const key of ['Tab', 'Shift+Tab']) {
+      const seen = [];
+      for (let step = 0; step < 200; ++step) {
+        await page.keyboard.press(key);
+        const now = await look();
+        if (!now) continue;
+        if (seen.length && now.id === seen[0].id) break;
+        seen.push(now);
+      }
+      assert.ok(seen.length > 40, `${key}: ${seen.length} steps`);
+      const hidden = seen.filter((s) => s.covers.length || !s.inView).map((s) => `${s.id}: ${s.covers.join(', ') || 'out of view'}`);
+      assert.deepEqual(hidden, [], key);
+    }
+  }, {fragment: `#${kExample}`, device: {viewport}});
+}
+
+// While a number is retyped nothing moves: the bar keeps its height, the lists their places, and
+// the last valid figures stay, out of date, until the field is valid again. Nor does the note on
+// the example, which goes at the first edit, move anything.
+for (const [name, shot, device] of [['1280×800', 'desktop', {viewport: {width: 1280, height: 800}}],
+  ['390×844', 'phone', {...devices['iPhone 13'], viewport: {width: 390, height: 844}, deviceScaleFactor: 1}],
+  ['844×390', 'landscape', {viewport: {width: 844, height: 390}, isMobile: true, hasTouch: true}]]) {
+  await check(`at ${name} nothing moves while a number is retyped`, async (page) => {
+    const places = () => page.evaluate(() => ({
+      bar: document.getElementById('result').getBoundingClientRect().height,
+      lists: Array.from(document.querySelectorAll('#planner select, #actions, #why'), (e) => {
+        const box = e.getBoundingClientRect();
+        return `${e.id} ${box.left + scrollX},${box.top + scrollY} ${box.width}×${box.height}`;
+      }),
+    }));
+    const start = await places();
+    assert.ok(await visible(page, '#example-note'));
+    // The first edit; an edit that changes the result, "35% → 40%" and the like, on the enemy's side.
+    for (const [side, field, text] of [[1, 0, '15'], [1, 0, '300'], [1, 0, '15'], [0, 3, ''], [0, 3, '2'], [0, 3, '25'],
+      [0, 3, '2'], [0, 3, 'x'], [0, 3, '-'], [0, 3, '99999'], [0, 3, '18'], [1, 2, '']]) {
+      await setField(page, side, field, text);
+      assert.deepEqual(await places(), start, `"${text}" in field ${side}-${field}`);
+    }
+    assert.ok(!(await visible(page, '#example-note')));
+    assert.ok(await visible(page, '#field-1-2-fault') && await visible(page, '#stale'));
+    await page.$eval('#field-1-2', (field) => field.scrollIntoView({block: 'center'}));
+    await page.screenshot({path: join(shots, `planner-invalid-${shot}.png`)});
+    await expectAccessible(page, `at ${name}, with a field invalid`);
+  }, {fragment: `#${kExample}`, device});
+}
 
 // Every message at 390 px: none widens the page. Where the browser refuses the clipboard, the link
 // stands in a field of its own that wraps, ready to be copied by hand.
@@ -877,6 +1055,9 @@ for (const [fonts, family, on] of [['this machine\'s fonts', null, browser],
             buttons: Array.from(document.querySelectorAll('button')).filter(shows).map((b) => b.id)};
         });
         assert.deepEqual(seen, {cut: [], shown: true, buttons: []}, setup);
+        // The sheet leads back to its setup: the page's address and the duel's code.
+        const link = await page.$eval('#print-link', (e) => ({shown: e.getClientRects().length > 0, text: e.textContent}));
+        assert.deepEqual(link, {shown: true, text: `Этот поединок на странице: ${fileUrl}#${await formCode(page)}`}, setup);
         const {room, line} = await roomOnSheet(page, '#planner-view');
         console.log(`  ${fonts}, ${setup}: ${room.toFixed(1)} px left on the sheet, ${(room / line).toFixed(1)} lines`);
         assert.ok(room >= 3 * line, `${setup}: ${room.toFixed(1)} px left, less than three lines of ${line} px`);
@@ -886,6 +1067,21 @@ for (const [fonts, family, on] of [['this machine\'s fonts', null, browser],
   }, {fragment: `#${kExample}`, on});
 }
 await Promise.all(fontBrowsers.map((b) => b.close()));
+
+// The page names an icon of its own that its policy allows, so that no browser asks for one.
+await check('the page\'s icon is its own and its policy allows it', async (page) => {
+  const icon = await page.evaluate(() => new Promise((resolve) => {
+    const href = document.querySelector('link[rel="icon"]')?.href;
+    let refused = false;
+    document.addEventListener('securitypolicyviolation', () => { refused = true; });
+    const image = new Image();
+    image.onload = () => resolve({href, loaded: image.naturalWidth > 0, refused});
+    image.onerror = () => resolve({href, loaded: false, refused: true});
+    image.src = href;
+  }));
+  assert.ok(icon.href?.startsWith('data:image/svg+xml,'), icon.href);
+  assert.deepEqual([icon.loaded, icon.refused], [true, false]);
+}, {fragment: `#${kExample}`});
 
 // The worked run on a desktop, a phone and a phone turned sideways: the result, the distances, the
 // best set and the strongest answer, and every closed list with its figures.

@@ -8,6 +8,7 @@ function plannerForm({catalogue, edited}) {
   const faults = [[], []];    // and what is wrong with each number
   const optionsOf = [[], []]; // for each side and item field, each entry's option, by number
   const listsOf = [[], []];   // and its list
+  const chosenOf = [[], []];  // and beside its label, the chosen entry's figures
   const namesOf = [];         // for each item field, each entry's name, by number
 
   catalogue.fields.forEach((field, f) => {
@@ -62,16 +63,27 @@ function plannerForm({catalogue, edited}) {
       control.setAttribute('aria-describedby', fault.id);
       faults[side][f] = fault;
       control.addEventListener('input', edited);
-      box.append(label, control, fault);
+      box.append(label);
+      if (field.menu) {
+        // A copy of what the list says, for the eye alone.
+        const chosen = document.createElement('span');
+        chosen.className = 'chosen';
+        chosen.setAttribute('aria-hidden', 'true');
+        chosen.hidden = true;
+        chosenOf[side][f] = chosen;
+        box.append(chosen);
+      }
+      box.append(control, fault);
       (field.menu ? fieldset : values).append(box);
       controls[side][f] = control;
     });
   }
 
   return {
-    // For each side and item field, each entry's option {label, name}, by number; and each
-    // side's lists.
+    // For each side and item field, each entry's option {label, name}, by number, and the place
+    // for the chosen entry's figures; and each side's lists.
     optionsOf,
+    chosenOf,
     listsOf,
 
     // Puts a setup, as the module writes one, on the form.

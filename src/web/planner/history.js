@@ -31,8 +31,10 @@ function plannerMemory() {
 //   link      a link from the address, in the entry the browser made for it;
 //   restore   Back or Forward: the entry holds it already;
 //   fallback  what a broken link shows instead: the address and the memory stay as they were;
-//   start     the remembered setup or the example, at the start.
-// The memory follows the player's own changes: all but the last two.
+//   start     the remembered setup or the example, at the start;
+//   view      the player shows the other view: an entry of its own, with the setup the planner
+//             shows, so that Back brings the view before it back as it was.
+// The memory follows the player's own changes: all but fallback, start and view.
 const Change = Object.freeze({
   edit: Object.freeze({later: true}),
   step: Object.freeze({push: true, remember: true}),
@@ -41,51 +43,56 @@ const Change = Object.freeze({
   restore: Object.freeze({remember: true}),
   fallback: Object.freeze({}),
   start: Object.freeze({replace: true}),
+  view: Object.freeze({push: true}),
 });
 
-// Each entry of the history holds the setup it shows, {code}, and in the planner the address is
-// "#" and that code; in the console it names none.
+// Each entry of the history holds the view it shows and the planner's setup, {view, code}; in the
+// planner the address is "#" and that code, in the console it names none.
 function plannerHistory({memory, plannerShown, shownCode}) {
   let edited = null;    // an edit's code, not yet in the history
   let stepDue = false;  // a step left a field invalid, as a swap can: the next valid setup is one
 
-  const address = (code) => (plannerShown() ? `#${code}` : location.pathname + location.search);
+  const shownView = () => (plannerShown() ? 'planner' : 'console');
+  const address = (code, view = shownView()) =>
+    (view === 'planner' ? `#${code}` : location.pathname + location.search);
+  const entry = (code, view = shownView()) => ({code, view});
 
+  // An edit is made in the planner, whichever view is shown when it is kept.
   function keepEdit() {
     if (edited === null) return;
-    history.replaceState({code: edited}, '', address(edited));
+    history.replaceState(entry(edited, 'planner'), '', address(edited, 'planner'));
     memory.set('setup', edited);
     edited = null;
   }
 
-  // The planner's address names its setup, the console's none; the entry stays the same.
+  // The player's change of view; before the planner has a setup, the address keeps its link.
   document.addEventListener('duelcalc-view', (event) => {
-    if (event.detail.view === 'console') {
-      history.replaceState(history.state, '', address());
-    } else if (shownCode() !== null && !location.hash) {
-      history.replaceState(history.state, '', address(shownCode()));
-    }
+    if (event.detail.step && shownCode() !== null) keep(Change.view, shownCode());
   });
 
+  // Keeps the setup of `code`, shown after a change of the given kind (Change).
+  function keep(change, code) {
+    if (change === Change.edit && stepDue) change = Change.step;
+    if (change !== Change.view) stepDue = false;
+    if (change.later) {
+      if (edited === null) setTimeout(keepEdit);
+      edited = code;
+      return;
+    }
+    keepEdit();  // an edit before the step keeps its own entry
+    const {state} = history;
+    const same = code === state?.code && shownView() === (state?.view ?? 'planner');
+    if (change.push && !same) {
+      history.pushState(entry(code), '', address(code));
+    } else if (change.push || change.replace) {
+      history.replaceState(entry(code), '', address(code));
+    }
+    if (change.forget) memory.set('setup', null);
+    if (change.remember) memory.set('setup', code);
+  }
+
   return {
-    // Keeps the setup of `code`, shown after a change of the given kind (Change).
-    keep(change, code) {
-      if (change === Change.edit && stepDue) change = Change.step;
-      stepDue = false;
-      if (change.later) {
-        if (edited === null) setTimeout(keepEdit);
-        edited = code;
-        return;
-      }
-      keepEdit();  // an edit before the step keeps its own entry
-      if (change.push && code !== history.state?.code) {
-        history.pushState({code}, '', address(code));
-      } else if (change.push || change.replace) {
-        history.replaceState({code}, '', address(code));
-      }
-      if (change.forget) memory.set('setup', null);
-      if (change.remember) memory.set('setup', code);
-    },
+    keep,
     // A change that leaves no setup to show; a step's entry then waits for the next one.
     noSetup(change) {
       stepDue ||= change === Change.step;
@@ -96,7 +103,7 @@ function plannerHistory({memory, plannerShown, shownCode}) {
     },
     // The current entry's setup, kept with a broken link's message.
     keepFault(code, fault) {
-      history.replaceState({code, fault}, '');
+      history.replaceState({...entry(code), fault}, '');
     },
   };
 }

@@ -1,20 +1,10 @@
-// The options of the planner's lists: each entry's name, then what picking it would do, and ★ on
-// the user's best. The figures always show in full: where they and the name do not fit in the
-// closed list, the name is shortened with "…". On paper every name is whole.
-function plannerOptions({optionsOf, listsOf}) {
+// The options of the planner's lists: each entry's whole name, then what picking it would do, and
+// ★ on the user's best, so that an opened list shows them all. Where the closed list is too narrow
+// for the chosen entry's text, its figures also stand beside the list's label.
+function plannerOptions({optionsOf, chosenOf, listsOf}) {
   const kSides = ['user', 'enemy'];
-  let figures = null;                 // the module's figures for every option, null while none show
+  let figures = null;                 // the module's figures for every option, null before any
   const room = [Infinity, Infinity];  // the width each side's lists show their text in
-  const printing = matchMedia('print');
-  // Printing says so before the paper's layout, where the print media may not match yet.
-  let onPaper = false;
-  const paper = (printed) => {
-    onPaper = printed;
-    show(figures);
-  };
-  addEventListener('beforeprint', () => paper(true));
-  addEventListener('afterprint', () => paper(false));
-  printing.addEventListener('change', () => show(figures));
   const measure = document.createElement('canvas').getContext('2d');
   const widths = new Map();  // the width of each text measured, in the lists' font
   let measuredIn = '';
@@ -23,15 +13,6 @@ function plannerOptions({optionsOf, listsOf}) {
     if (found === undefined) widths.set(text, found = measure.measureText(text).width);
     return found;
   };
-  function fitted(name, tail, space) {
-    if (onPaper || printing.matches || space === Infinity || width(name) + width(tail) <= space) return name;
-    let [fits, over] = [0, name.length];  // the longest beginning of the name that fits, by halves
-    while (over - fits > 1) {
-      const middle = (fits + over) >> 1;
-      if (width(`${name.slice(0, middle).trimEnd()}…`) + width(tail) <= space) fits = middle; else over = middle;
-    }
-    return `${name.slice(0, Math.max(fits, 1)).trimEnd()}…`;
-  }
 
   // Shows the module's figures for every option (present/advice.h: WriteOptionFigures), or the
   // names alone for null.
@@ -42,13 +23,19 @@ function plannerOptions({optionsOf, listsOf}) {
       const space = room[side] - 2;
       optionsOf[side].forEach((options, f) => {
         const list = shown?.[key].find((l) => l.field === f);
+        let chosen = '';
+        const value = Number(listsOf[side].find((l) => l.id === `field-${side}-${f}`).value);
         for (const [i, entry] of options.entries()) {
           if (!entry) continue;
           const option = list?.options[i - list.options[0].number];
-          const tail = option ? ` — ${option.figures}${option.star ? ' ★' : ''}` : '';
-          const text = option ? fitted(entry.name, tail, space) + tail : entry.name;
+          const tail = option ? `${option.figures}${option.star ? ' ★' : ''}` : '';
+          const text = option ? `${entry.name} — ${tail}` : entry.name;
           if (entry.label.data !== text) entry.label.data = text;
+          if (i === value && tail && width(text) > space) chosen = tail;
         }
+        const beside = chosenOf[side][f];
+        if (beside.textContent !== chosen) beside.textContent = chosen;
+        beside.hidden = chosen === '';
       });
     });
   }

@@ -5,7 +5,7 @@
 // setup of a dialogue. A setup goes to the module as its code and comes back by its fields' names.
 // The page only lays them out. The whole setup also lives in the address's fragment, "#" and the
 // setup's code, so that the address opens it again, and each entry of the browser's history holds
-// the setup it shows, so that Back undoes a step.
+// the view and the setup it shows, so that Back undoes a step or a change of view.
 //
 // Its parts: the form (form.js), the options' lists (options.js), the history and the links
 // (history.js) and what it shows (view.js), wired here. It talks to the console through events
@@ -25,6 +25,7 @@ const codeField = $('code');
 const codeFault = $('code-fault');
 const toConsole = $('to-console');
 const toPlanner = $('to-planner');
+const printAddress = $('print-address');
 
 const memory = plannerMemory();
 const views = plannerViews({memory});
@@ -34,7 +35,14 @@ const keeper = plannerHistory({memory, plannerShown: views.plannerShown, shownCo
 // What to start on, chosen before anything is drawn (both views start hidden): a link's setup,
 // else the last view with the last setup; a first visit without a link opens the form.
 // The planner shows nothing (aria-busy) until its form is built and filled.
-views.show(location.hash.length > 1 || memory.get('view') !== 'console' ? 'planner' : 'console');
+views.show(location.hash.length > 1 || memory.get('view') !== 'console' ? 'planner' : 'console', false);
+
+// The result stays at the top as the form scrolls: a control that takes the focus scrolls clear
+// of it, its focus ring too.
+new ResizeObserver(([bar]) => {
+  const height = bar.borderBoxSize[0].blockSize;
+  document.documentElement.style.scrollPaddingTop = height ? `${Math.ceil(height) + 8}px` : '';
+}).observe($('result'));
 
 // Everything else waits for the module.
 let planner = null;
@@ -63,7 +71,6 @@ function startPlanner(ask) {
     copyButton.disabled = !scored;
     if (!scored) {
       keeper.noSetup(change);
-      options.show(null);
       result.show(null);
       return;
     }
@@ -71,6 +78,9 @@ function startPlanner(ask) {
     options.show(ask('options', shown));
     result.show(scored, ask('plan', shown));
     keeper.keep(change, shown);
+    // On paper, the link that opens the setup again.
+    const link = `${location.href.split('#')[0]}#${shown}`;
+    if (printAddress.textContent !== link) printAddress.textContent = link;
   }
 
   // The messages of the last change go with the next.
@@ -127,10 +137,19 @@ function startPlanner(ask) {
     scrollTo(0, 0);
   }
 
-  // Back or Forward: the entry's setup again, and its link's message if it had one. An entry
-  // without a setup is a link just followed in the open page.
+  // Back or Forward: the entry's view, and in the planner its setup again, with its link's
+  // message if it had one. The planner comes back from the console as it was, its fields' texts
+  // and messages too. An entry without a setup is a link just followed in the open page.
   function restore(state) {
     keeper.moved();
+    if (state?.view === 'console') {
+      views.show('console', false);
+      return;
+    }
+    if (state?.code && state.code === shown && !views.plannerShown()) {
+      views.show('planner', false);
+      return;
+    }
     quiet();
     const read = state?.code ? readLink(state.code) : null;
     if (!read || read.fault !== null) {
@@ -141,7 +160,7 @@ function startPlanner(ask) {
       form.put(read.setup);
       update(Change.restore);
     }
-    views.show('planner');
+    views.show('planner', false);
   }
 
   if (location.hash.length > 1) {
@@ -166,7 +185,8 @@ function startPlanner(ask) {
     changed(Change.reset);
   });
 
-  // The console plays the setup's answers as typed lines, classes and types included.
+  // The console plays the setup's answers as typed lines, classes and types included: a change of
+  // view, which Back undoes.
   toConsole.addEventListener('click', () => {
     if (toConsole.disabled) return;
     const {lines} = ask('answers', shown);
@@ -219,9 +239,10 @@ document.addEventListener('duelcalc-result', (event) => {
   consoleLines = event.detail.lines;
   offerConsoleDuel();
 });
+// One entry of the history: the planner, with the duel on.
 toPlanner.addEventListener('click', (event) => {
   event.preventDefault();
   if (!consoleSetup) return;
-  views.show('planner');
+  views.show('planner', false);
   planner.putOn(consoleSetup);
 });

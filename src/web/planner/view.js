@@ -2,18 +2,20 @@
 // advice and the breakdown, all in the module's words.
 
 // The two views, the console and the planner. Showing one remembers it and says so with the
-// event "duelcalc-view" on the document.
+// event "duelcalc-view" on the document, {view, step}: `step` where the player changed the view,
+// which the history keeps as an entry of its own.
 function plannerViews({memory}) {
   const $ = (id) => document.getElementById(id);
   const views = {console: $('console-view'), planner: $('planner-view')};
   const switches = {console: $('show-console'), planner: $('show-planner')};
-  function show(name) {
+  function show(name, step = true) {
+    const changed = views[name].hidden;
     for (const [key, section] of Object.entries(views)) {
       section.hidden = key !== name;
       switches[key].setAttribute('aria-pressed', String(key === name));
     }
     memory.set('view', name);
-    document.dispatchEvent(new CustomEvent('duelcalc-view', {detail: {view: name}}));
+    document.dispatchEvent(new CustomEvent('duelcalc-view', {detail: {view: name, step: step && changed}}));
   }
   switches.console.addEventListener('click', () => show('console'));
   switches.planner.addEventListener('click', () => show('planner'));
@@ -30,10 +32,11 @@ function plannerResult({catalogue, itemName}) {
   const $ = (id) => document.getElementById(id);
   const kSides = ['user', 'enemy'];
   const {words} = catalogue;
+  const view = $('planner-view');
   const probability = $('probability');
   const was = $('was');  // the result before the last edit, where that changed it
-  const resultNote = $('result-note');
   const exampleNote = $('example-note');
+  const formNote = $('form-note');
   const bandDistance = $('band-distance');
   const bestText = $('best-text');
   const bestButton = $('best-set');
@@ -94,6 +97,7 @@ function plannerResult({catalogue, itemName}) {
     bestButton.disabled = !shown?.best.setup;
     answerButton.disabled = !shown?.answer.setup;
   }
+  formNote.textContent = words.form_fault;
 
   // After an edit, the result it changed from, until the next edit.
   let lastProbability = null;
@@ -103,24 +107,30 @@ function plannerResult({catalogue, itemName}) {
     if (now !== null) lastProbability = now;
   }
 
+  // While the form holds no setup, the last one's figures stay where they are, out of date, and
+  // nothing of it can be put on.
+  function stale(out) {
+    view.classList.toggle('stale', out);
+    formNote.hidden = !out;
+    if (out) {
+      exampleNote.hidden = true;
+      bestButton.disabled = true;
+      answerButton.disabled = true;
+    }
+  }
+
   return {
     // The setup's result and advice (present/result.h, present/advice.h), or null for none.
     show(result, advice) {
       if (!result) {
-        probability.textContent = '—';
-        showChange(null);
-        resultNote.textContent = words.form_fault;
-        showPlan(null);
-        breakdown.hidden = true;
-        exampleNote.hidden = true;
+        stale(true);
         return;
       }
-      probability.textContent = `${result.probability}%`;
+      stale(false);
+      put(probability, `${result.probability}%`);
       showChange(result.probability);
-      resultNote.textContent = '';
       showPlan(advice);
       showBreakdown(result);
-      breakdown.hidden = false;
       exampleNote.hidden = result.code !== catalogue.example.code;
     },
     // The setup that puts the best set ("best") or the strongest answer ("answer") on, if any.
