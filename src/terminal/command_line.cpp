@@ -83,6 +83,12 @@ constexpr Text kUnknownEncoding = "неизвестная кодировка «"
 constexpr Text kKnownEncodings = "»: можно cp1251 или utf-8"_text;
 constexpr Text kNoEncoding = "после «--encoding» нужна кодировка: cp1251 или utf-8"_text;
 constexpr Text kBestWithoutBatch = "параметр «--best» работает только вместе с «--batch»"_text;
+constexpr Text kSafestWithoutBatch = "параметр «--safest» работает только вместе с «--batch»"_text;
+constexpr Text kBestWithSafest = "параметры «--best» и «--safest» не работают вместе"_text;
+constexpr Text kChangesWithoutSearch =
+    "параметр «--changes» работает только вместе с «--best» или «--safest»"_text;
+constexpr Text kBadChanges = "после «--changes=» нужна одна цифра от 0 до 9"_text;
+constexpr Text kChangesTwice = "параметр «--changes» можно дать только один раз"_text;
 constexpr Text kEndOfArgument = "»"_text;
 constexpr Text kSeeHelp = ". Справка: duelcalc --help\n"_text;
 
@@ -151,6 +157,16 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
         Put(err.text, kNoEncoding);
       } else if (options.fault == Options::Fault::kBestWithoutBatch) {
         Put(err.text, kBestWithoutBatch);
+      } else if (options.fault == Options::Fault::kSafestWithoutBatch) {
+        Put(err.text, kSafestWithoutBatch);
+      } else if (options.fault == Options::Fault::kBestWithSafest) {
+        Put(err.text, kBestWithSafest);
+      } else if (options.fault == Options::Fault::kChangesWithoutSearch) {
+        Put(err.text, kChangesWithoutSearch);
+      } else if (options.fault == Options::Fault::kBadChanges) {
+        Put(err.text, kBadChanges);
+      } else if (options.fault == Options::Fault::kChangesTwice) {
+        Put(err.text, kChangesTwice);
       } else if (options.fault == Options::Fault::kUnknownEncoding) {
         Put(err.text, kUnknownEncoding);
         Put(err.system, Printable(options.argument));
