@@ -129,8 +129,8 @@ static_assert(kFirstItemField + kItemFields == kSetupFields);
 
 // OwnedItems keeps a bit for each number of a menu.
 static_assert([] {
-  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
-    if (kSetupOrder[f].lowest() < 0 || kSetupOrder[f].highest() > 63) return false;
+  for (const BonusStep& step : kBonusStage) {
+    if (step.category->lowest() < 0 || step.category->highest() > 63) return false;
   }
   return true;
 }());

@@ -249,26 +249,26 @@ enum class Aim : std::uint8_t { kProbability, kSafety };
 /// catalogue alone.
 const std::vector<int>& EnemyTotals() {
   static const std::vector<int> totals = [] {
-    const SideView& views = ViewsOf(Side::kEnemy);
-    std::vector<bool> any(static_cast<std::size_t>(kTotals), false);
-    for (const ClassView& view : views) {
-      std::vector<bool> reached(static_cast<std::size_t>(kTotals), false);
-      reached[0] = true;
+    std::vector<std::uint8_t> any(static_cast<std::size_t>(kTotals), 0);
+    std::vector<std::uint8_t> reached(any.size());
+    std::vector<std::uint8_t> next(any.size());
+    for (const ClassView& view : ViewsOf(Side::kEnemy)) {
+      std::fill(reached.begin(), reached.end(), 0);
+      reached[0] = 1;
       for (const StageOptions& options : view.stages) {
-        std::vector<bool> next(static_cast<std::size_t>(kTotals), false);
-        for (int t = 0; t < kTotals; ++t) {
-          if (!reached[static_cast<std::size_t>(t)]) continue;
-          for (const Option& option : options) {
-            next[static_cast<std::size_t>(t + option.tenths)] = true;
-          }
+        std::fill(next.begin(), next.end(), 0);
+        for (std::size_t t = 0; t < reached.size(); ++t) {
+          if (reached[t] == 0) continue;
+          for (const Option& option : options)
+            next[t + static_cast<std::size_t>(option.tenths)] = 1;
         }
-        reached = std::move(next);
+        reached.swap(next);
       }
-      for (std::size_t t = 0; t < any.size(); ++t) any[t] = any[t] || reached[t];
+      for (std::size_t t = 0; t < any.size(); ++t) any[t] |= reached[t];
     }
     std::vector<int> list;
     for (std::size_t t = 0; t < any.size(); ++t) {
-      if (any[t]) list.push_back(static_cast<int>(t));
+      if (any[t] != 0) list.push_back(static_cast<int>(t));
     }
     return list;
   }();
@@ -706,40 +706,44 @@ std::vector<HelpfulValue> FindHelpfulValues(const DuelSetup& setup) {
   const std::optional<Evaluation> now = EvaluateSetup(setup);
   if (!now) return helpful;
   const Fighter& user = setup.Y.fighter;
-  const Fighter& enemy = setup.E.fighter;
   for (std::size_t f = 0; f < kFirstItemField; ++f) {
     const SetupField& field = kSetupOrder[f];
-    const std::int16_t value = user.*field.value;
-    // The values from which an outcome of the comparison may change: a tie with the enemy's value
-    // and a lead over it; a record's ratio meeting 0.5, 1 or 2 (a few values either side of each,
-    // which the exact test of each candidate sorts out), and no losses or wins at all.
-    std::vector<std::int64_t> candidates;
-    const auto around = [&](double x) {
-      const auto whole = static_cast<std::int64_t>(std::floor(x));
-      for (std::int64_t d = -2; d <= 2; ++d) candidates.push_back(whole + d);
+    const std::int32_t value = user.*field.value;
+    // The probability is the same between the values where an outcome of the comparison may
+    // change, so the least value that helps is one of those: a tie with the enemy's value and a
+    // lead over it; for a record, a ratio meeting 0.5, 1 or 2 (within two either side of the
+    // other value's half, double and whole) and no wins or losses at all.
+    std::array<std::int32_t, 20> candidates{};
+    std::size_t count = 0;
+    const auto around = [&](std::int32_t x) {
+      for (std::int32_t d = -2; d <= 2; ++d) candidates[count++] = x + d;
     };
+    const bool wins = field.value == &Fighter::win;
     if (field.value != &Fighter::loose) {
-      candidates.push_back(enemy.*field.value);
-      candidates.push_back(std::int64_t{enemy.*field.value} + 1);
+      candidates[count++] = setup.E.fighter.*field.value;
+      candidates[count++] = setup.E.fighter.*field.value + 1;
     }
-    if (field.value == &Fighter::win) {
-      candidates.insert(candidates.end(), {-1, 0, 1});
-      for (const double ratio : {0.5, 1.0, 2.0}) around(ratio * user.loose);
-    } else if (field.value == &Fighter::loose) {
-      candidates.insert(candidates.end(), {-1, 0, 1});
-      for (const double ratio : {0.5, 1.0, 2.0}) around(user.win / ratio);
+    if (wins || field.value == &Fighter::loose) {
+      const std::int32_t other = wins ? user.loose : user.win;
+      candidates[count++] = 0;  // no wins or no losses
+      candidates[count++] = 1;
+      around(other / 2);
+      around(other);
+      around(2 * other);
     }
-    std::sort(candidates.begin(), candidates.end());
-    for (const std::int64_t candidate : candidates) {
+    std::optional<HelpfulValue> least;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int32_t candidate = candidates[i];
       if (candidate <= value || candidate > field.highest()) continue;
+      if (least && candidate >= least->value) continue;
       DuelSetup raised = setup;
       field.In(raised.Y) = static_cast<std::int16_t>(candidate);
       const double probability = EvaluateSetup(raised)->probability();
       if (probability > now->probability()) {
-        helpful.push_back({f, static_cast<std::int16_t>(candidate), probability});
-        break;
+        least = HelpfulValue{f, static_cast<std::int16_t>(candidate), probability};
       }
     }
+    if (least) helpful.push_back(*least);
   }
   return helpful;
 }
@@ -756,9 +760,17 @@ BandDistances DistancesToBands(double Yres, double Eres, Side side) {
     const double score = own - TenthsOfAPoint(k);
     return mapped(score > 0 ? score : 0.0);
   };
-  const auto higher = [now](double probability) { return probability > now; };
-  const auto lower = [now](double probability) { return probability < now; };
-  const auto changed = [now](double probability) { return probability != now; };
+  // One kind of test for every search, so that each way's search is built once.
+  struct Wanted {
+    double now;
+    int sense;  ///< 1: higher, -1: lower, 0: any change
+    bool operator()(double probability) const {
+      return sense > 0 ? probability > now : sense < 0 ? probability < now : probability != now;
+    }
+  };
+  const Wanted higher{now, 1};
+  const Wanted lower{now, -1};
+  const Wanted changed{now, 0};
   // Raised by more than 6.6 times the enemy's score, the user's is in the highest band (or beats
   // a score of 0); raised by more than 2.6 times the user's, the enemy's gives the lowest (or 20
   // against a score of 0). Lowered by more than itself, a score is 0.
