@@ -71,11 +71,24 @@ void BM_PageChange(benchmark::State& state) {
   });
 }
 
+// The page's whole change as the core answers it: PlanFor, with the way up, the safest set and
+// the values that would help.
+void BM_PlanFor(benchmark::State& state) {
+  OverSetups(state, [](const DuelSetup& setup) { return PlanFor(setup); });
+}
+#ifndef DUELCALC_BENCH_BEFORE_SAFEST
+void BM_FindSafestSet(benchmark::State& state) {
+  OverSetups(state, [](const DuelSetup& setup) { return FindSafestSet(setup); });
+}
+BENCHMARK(BM_FindSafestSet)->Unit(benchmark::kMicrosecond);
+#endif
+
 BENCHMARK(BM_EvaluateSetup);
 BENCHMARK(BM_FindBestSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindStrongestAnswer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DistancesToBands);
 BENCHMARK(BM_PageChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanFor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -378,12 +378,17 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
     const std::size_t hash = line.find('#');
     const std::size_t skipped = hash == std::string_view::npos ? 0 : hash;
     const std::string_view part = line.substr(skipped);
-    const LinkReading reading = ReadSetupLink(part);
+    LinkReading reading = ReadSetupLink(part);
     if (part.size() > kLongestPart) {
+      // Too long for a setup: its fault if that lies before the last byte kept.
       const LinkReading kept = ReadSetupLink(part.substr(0, kLongestPart));
-      Require(reading.fault != LinkFault::kNone && kept.fault == reading.fault &&
-              kept.offset == reading.offset && kept.side == reading.side &&
-              kept.field == reading.field);
+      if (kept.fault != LinkFault::kNone && kept.offset < kLongestPart) {
+        Require(kept.fault == reading.fault && kept.offset == reading.offset &&
+                kept.side == reading.side && kept.field == reading.field);
+      } else {
+        reading.fault = LinkFault::kUnexpected;
+        reading.offset = kLongestPart;
+      }
     }
     if (reading.fault == LinkFault::kNone) {
       // Its answers typed into the dialogue give the same result.
@@ -393,13 +398,29 @@ DUELCALC_CHECK void RunBatchOf(const std::uint8_t* data, std::size_t size) {
       const std::string code = SetupCode(reading.setup);
       const LinkReading again = ReadSetupLink(code);
       Require(again.fault == LinkFault::kNone && SetupCode(again.setup) == code);
+      for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+        for (int n = kSetupOrder[f].lowest(); n <= kSetupOrder[f].highest(); ++n) {
+          const auto number = static_cast<std::int16_t>(n);
+          Require(Owns(again.setup, f, number) == Owns(reading.setup, f, number));
+        }
+      }
       std::string given(part.substr(part.starts_with('#') ? 1 : 0));
+      // The owned items may be listed in any order and more than once; the lists before them
+      // have one way to be written.
+      std::size_t slashes = 0;
+      for (std::size_t at = 0; at < given.size(); ++at) {
+        if (given[at] == '/' && ++slashes == 3) {
+          given.resize(at);
+          break;
+        }
+      }
       for (std::size_t at;
            (at = given.find("-0")) != std::string::npos &&
            (at + 2 == given.size() || given[at + 2] == ',' || given[at + 2] == '/');) {
         given.erase(at, 1);
       }
-      Require(given == code);
+      Require(code.starts_with(given) &&
+              (code.size() == given.size() || code[given.size()] == '/'));
     } else {
       invalid = true;
       // The line and the byte the reader names, counted from 1 over the whole line.

@@ -30,9 +30,36 @@ struct Contestant {
   Equipment equipment;
 };
 
+/// The number of item fields, kSetupOrder[kFirstItemField] onwards.
+inline constexpr std::size_t kItemFields = 9;
+
+/// Which entries of each of the user's nine item menus the player owns, in the setup's order of
+/// the item fields. Nothing is scored by it: the user's searches take only owned entries. Every
+/// entry counts as owned until it is taken away, so a setup that says nothing owns everything.
+class OwnedItems {
+ public:
+  /// Whether entry `number` of item field kFirstItemField + `group` is listed as owned; the worn
+  /// entry and the none entry count as owned whatever this says (DuelSetup::Owns).
+  constexpr bool Listed(std::size_t group, std::int16_t number) const {
+    return (lacking_[group] >> Bit(number) & 1) == 0;
+  }
+  constexpr void Set(std::size_t group, std::int16_t number, bool owned) {
+    const std::uint64_t bit = std::uint64_t{1} << Bit(number);
+    lacking_[group] = owned ? lacking_[group] & ~bit : lacking_[group] | bit;
+  }
+  /// Owns nothing in any menu, the worn and none entries apart.
+  constexpr void Clear() { lacking_.fill(~std::uint64_t{0}); }
+
+ private:
+  /// Every menu's numbers lie in 0 to 63.
+  static constexpr unsigned Bit(std::int16_t number) { return static_cast<unsigned>(number) & 63; }
+  std::array<std::uint64_t, kItemFields> lacking_{};  ///< a set bit for an entry not owned
+};
+
 struct DuelSetup {
-  Contestant Y;  ///< the user's own fighter
-  Contestant E;  ///< the enemy
+  Contestant Y;        ///< the user's own fighter
+  Contestant E;        ///< the enemy
+  OwnedItems owned{};  ///< the user's; nobody knows what the enemy owns
   Contestant& operator[](Side side) { return side == Side::kUser ? Y : E; }
   const Contestant& operator[](Side side) const { return side == Side::kUser ? Y : E; }
 };
@@ -98,6 +125,33 @@ inline constexpr std::array<SetupField, kSetupFields> kSetupOrder = {{
 
 /// The fields that hold items, kSetupOrder[kFirstItemField] onwards.
 inline constexpr std::size_t kFirstItemField = 6;
+static_assert(kFirstItemField + kItemFields == kSetupFields);
+
+// OwnedItems keeps a bit for each number of a menu.
+static_assert([] {
+  for (const BonusStep& step : kBonusStage) {
+    if (step.category->lowest() < 0 || step.category->highest() > 63) return false;
+  }
+  return true;
+}());
+
+/// Whether the user owns entry `number` of item field `field`: the worn entry and the menu's none
+/// entry always, any other where `owned` lists it.
+inline bool Owns(const DuelSetup& setup, std::size_t field, std::int16_t number) {
+  const SetupField& item = kSetupOrder[field];
+  return number == item.In(setup.Y) || item.category->IsNone(number) ||
+         setup.owned.Listed(field - kFirstItemField, number);
+}
+
+/// Puts `equipment` on the user's side; the entries it takes off stay owned, since the player had
+/// them.
+inline void WearSet(DuelSetup& setup, const Equipment& equipment) {
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const std::int16_t worn = kSetupOrder[f].In(setup.Y);
+    if (equipment.*kSetupOrder[f].item != worn) setup.owned.Set(f - kFirstItemField, worn, true);
+  }
+  setup.Y.equipment = equipment;
+}
 
 /// The field a source judges: its step's item, or its comparison's value; none for a record.
 constexpr std::optional<std::size_t> FieldOf(Source source) {

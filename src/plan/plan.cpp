@@ -241,29 +241,87 @@ const SideView& ViewsOf(Side side) {
   return side == Side::kUser ? *user : *enemy;
 }
 
+/// What a search of the user's items aims at: the highest probability against the enemy's items as
+/// given, or the highest lowest probability against any of them.
+enum class Aim : std::uint8_t { kProbability, kSafety };
+
+/// Every total the enemy's items reach, whatever the enemy wears, ascending. It depends on the
+/// catalogue alone.
+const std::vector<int>& EnemyTotals() {
+  static const std::vector<int> totals = [] {
+    std::vector<std::uint8_t> any(static_cast<std::size_t>(kTotals), 0);
+    std::vector<std::uint8_t> reached(any.size());
+    std::vector<std::uint8_t> next(any.size());
+    for (const ClassView& view : ViewsOf(Side::kEnemy)) {
+      std::fill(reached.begin(), reached.end(), 0);
+      reached[0] = 1;
+      for (const StageOptions& options : view.stages) {
+        std::fill(next.begin(), next.end(), 0);
+        for (std::size_t t = 0; t < reached.size(); ++t) {
+          if (reached[t] == 0) continue;
+          for (const Option& option : options)
+            next[t + static_cast<std::size_t>(option.tenths)] = 1;
+        }
+        reached.swap(next);
+      }
+      for (std::size_t t = 0; t < any.size(); ++t) any[t] |= reached[t];
+    }
+    std::vector<int> list;
+    for (std::size_t t = 0; t < any.size(); ++t) {
+      if (any[t] != 0) list.push_back(static_cast<int>(t));
+    }
+    return list;
+  }();
+  return totals;
+}
+
 class SetSearch {
  public:
+  /// Finds what every total takes. The user's side takes only the entries the user owns.
   SetSearch(const DuelSetup& setup, const Evaluation& now, Side side)
       : side_(side),
         views_(ViewsOf(side)),
         classes_(new Classes) {  // every row is filled before it is read
     for (std::size_t stage = 0; stage < kStages; ++stage) {
       current_[stage] = setup[side].equipment.*kBonusStage[stage].item;
+      const Category& category = *kBonusStage[stage].category;
+      for (int n = category.lowest(); n <= category.highest(); ++n) {
+        const auto number = static_cast<std::int16_t>(n);
+        if (side == Side::kEnemy || Owns(setup, *FieldOf(kBonusStage[stage].source), number)) {
+          allowed_[stage] |= std::uint64_t{1} << n;
+        }
+      }
     }
     other_score_ = side == Side::kUser ? now.Eres : now.Yres;
-    // The comparison's additions to this side's score, which follow the items' in this order.
+    // The comparison's additions to each side's score, which follow the items' in this order.
     Additions comparison;
     double Yres = 0;
     double Eres = 0;
     CompareFighters(setup.Y.fighter, setup.E.fighter, Yres, Eres, &comparison);
     for (const Addition& addition : comparison.entries()) {
-      if (addition.side == side) comparison_[comparison_count_++] = addition.amount;
+      Comparisons& own = addition.side == side ? own_ : other_;
+      own.amounts[own.count++] = addition.amount;
+    }
+    for (std::size_t c = 0; c < kWeaponClasses; ++c) Reach(c);
+    for (int t = 0; t < kTotals; ++t) {
+      Fewest changes = kUnreached;
+      for (const ClassSearch& search : *classes_) {
+        changes = std::min<Fewest>(changes, static_cast<Fewest>(search.Fewest(kStages, t)));
+      }
+      fewest_[static_cast<std::size_t>(t)] = changes;
+      if (changes < kUnreached) {
+        probability_[static_cast<std::size_t>(t)] =
+            Probability(own_.Final(static_cast<double>(t) / 10));
+      }
     }
   }
 
-  PlannedSet Run(const DuelSetup& setup) {
-    for (std::size_t c = 0; c < kWeaponClasses; ++c) Reach(c);
-    ChooseTotal();
+  /// The set chosen with at most `most_changes` changes, for `aim` (the user's side alone aims at
+  /// safety).
+  PlannedSet Find(const DuelSetup& setup, int most_changes, Aim aim) {
+    ChooseTotal(most_changes, aim);
+    // The set depends on the total and the count of changes alone.
+    if (last_ && last_total_ == total_ && last_->changes == changes_) return *last_;
     for (std::size_t c = 0; c < kWeaponClasses; ++c) {
       ClassSearch& search = (*classes_)[c];
       search.taken = search.Fewest(kStages, total_) == changes_;
@@ -275,15 +333,61 @@ class SetSearch {
     for (std::size_t stage = 0; stage < kStages; ++stage) {
       equipment.*kBonusStage[stage].item = numbers[stage];
     }
-    return {equipment, changes_, *EvaluateSetup(planned)};
+    last_ = PlannedSet{equipment, changes_, *EvaluateSetup(planned)};
+    last_total_ = total_;
+    return *last_;
   }
+
+  /// The total and the changes that the last Find chose, and the lowest probability there over
+  /// every set of the enemy's (for Aim::kSafety).
+  int total() const { return total_; }
+  int changes() const { return changes_; }
+  double worst() const { return worst_; }
 
  private:
   using Classes = std::array<ClassSearch, kWeaponClasses>;
 
-  double FinalScore(double items) const {
-    for (std::size_t i = 0; i < comparison_count_; ++i) items += comparison_[i];
-    return items;
+  /// One side's additions from the comparison, in their order.
+  struct Comparisons {
+    std::array<double, Additions::kCapacity> amounts{};
+    std::size_t count = 0;
+    double Final(double items) const {
+      for (std::size_t i = 0; i < count; ++i) items += amounts[i];
+      return items;
+    }
+  };
+
+  double FinalScore(double items) const { return own_.Final(items); }
+
+  bool Allowed(std::size_t stage, std::int16_t number) const {
+    return (allowed_[stage] >> number & 1) != 0;
+  }
+
+  /// The lowest probability of the user's total `t` over every total of the enemy's items. The
+  /// enemy's higher totals give lower quotients, and from a quotient of 0.5 up a lower quotient
+  /// never gives a higher probability; below 0.5 the bands give 29, then 1, the lowest of all. So
+  /// the worst is that of the enemy's highest total, or where that gives 29, the lower of it and
+  /// that of the highest total whose quotient is not below 0.5.
+  double Worst(int t) const {
+    const std::vector<int>& totals = EnemyTotals();
+    const double own = own_.Final(static_cast<double>(t) / 10);
+    const auto mapped = [&](std::size_t i) {
+      return MapScores(own, other_.Final(static_cast<double>(totals[i]) / 10));
+    };
+    const auto below_half = [](const Mapping& mapping) {
+      return mapping.decision == Decision::kQuotientBands && mapping.band.upper &&
+             *mapping.band.upper <= 0.5;
+    };
+    const Mapping highest = mapped(totals.size() - 1);
+    if (!below_half(highest) || highest.band.lower < 0.4) return highest.probability;
+    if (below_half(mapped(0))) return highest.probability;
+    std::size_t above = 0;                  // not below 0.5
+    std::size_t below = totals.size() - 1;  // below 0.5
+    while (below - above > 1) {
+      const std::size_t middle = above + (below - above) / 2;
+      (below_half(mapped(middle)) ? below : above) = middle;
+    }
+    return std::min(highest.probability, mapped(above).probability);
   }
   double Probability(double own) const {
     return side_ == Side::kUser ? MapScores(own, other_score_).probability
@@ -310,6 +414,7 @@ class SetSearch {
       std::size_t count = 0;
       int highest = 0;
       for (const Option& option : OptionsAt(c, stage)) {
+        if (!Allowed(stage, option.number)) continue;
         const int changes = ChangesOf(stage, option.number);
         Step* same = std::find_if(steps.begin(), steps.begin() + count,
                                   [&](const Step& step) { return step.tenths == option.tenths; });
@@ -331,24 +436,47 @@ class SetSearch {
     }
   }
 
-  // Step 2: the best total over all classes.
-  void ChooseTotal() {
+  // Step 2: the best total over all classes with at most `most_changes` changes: for
+  // Aim::kProbability its probability, then the fewest changes, then the highest total; for
+  // Aim::kSafety its lowest probability against any of the enemy's items, then the fewest
+  // changes, then its probability, then the highest total.
+  void ChooseTotal(int most_changes, Aim aim) {
+    if (aim == Aim::kSafety && !worst_known_) {
+      for (int t = 0; t < kTotals; ++t) {
+        if (fewest_[static_cast<std::size_t>(t)] < kUnreached) {
+          worst_of_[static_cast<std::size_t>(t)] = Worst(t);
+        }
+      }
+      worst_known_ = true;
+    }
     bool found = false;
     double best = 0;
+    double best_worst = 0;
     for (int t = 0; t < kTotals; ++t) {
-      int changes = kUnreached;
-      for (const ClassSearch& search : *classes_)
-        changes = std::min(changes, search.Fewest(kStages, t));
-      if (changes >= kUnreached) continue;
-      const double probability = Probability(FinalScore(static_cast<double>(t) / 10));
+      const int changes = fewest_[static_cast<std::size_t>(t)];
+      if (changes > most_changes) continue;
+      const double probability = probability_[static_cast<std::size_t>(t)];
       // The totals come in ascending order.
-      if (!found || Favours(probability, best) || (probability == best && changes <= changes_)) {
+      bool better = false;
+      if (aim == Aim::kProbability) {
+        better =
+            !found || Favours(probability, best) || (probability == best && changes <= changes_);
+      } else {
+        const double worst = worst_of_[static_cast<std::size_t>(t)];
+        better = !found || worst > best_worst ||
+                 (worst == best_worst &&
+                  (changes < changes_ || (changes == changes_ && probability >= best)));
+        if (better) best_worst = worst;
+      }
+      if (better) {
         found = true;
         best = probability;
         changes_ = changes;
         total_ = t;
       }
     }
+    worst_ = best_worst;
+    best_score_ = -1;
   }
 
   // Step 3: the exact sums on the ways to the chosen total with the fewest changes.
@@ -361,6 +489,7 @@ class SetSearch {
         if (!search.OnWay(stage + 1, t)) continue;
         const int after = search.Fewest(stage + 1, t);
         for (const Option& option : OptionsAt(c, stage)) {
+          if (!Allowed(stage, option.number)) continue;
           const int before = t - option.tenths;
           if (before >= 0 &&
               search.Fewest(stage, before) + ChangesOf(stage, option.number) == after) {
@@ -395,7 +524,8 @@ class SetSearch {
   /// chosen total with the fewest changes.
   bool Tight(const ClassSearch& search, std::size_t stage, int from, const Option& option,
              int to) const {
-    return search.OnWay(stage, from) && search.OnWay(stage + 1, to) &&
+    return Allowed(stage, option.number) && search.OnWay(stage, from) &&
+           search.OnWay(stage + 1, to) &&
            search.Fewest(stage, from) + ChangesOf(stage, option.number) ==
                search.Fewest(stage + 1, to);
   }
@@ -483,17 +613,22 @@ class SetSearch {
   const SideView& views_;
   std::unique_ptr<Classes> classes_;  // some 60 KB, too much for a small stack
   std::array<std::int16_t, kStages> current_{};
+  std::array<std::uint64_t, kStages> allowed_{};  ///< a bit for each entry a step may take
   double other_score_ = 0;
-  std::array<double, Additions::kCapacity> comparison_{};
-  std::size_t comparison_count_ = 0;
+  Comparisons own_;
+  Comparisons other_;
+  /// For each total: the fewest changes over all classes, its probability, its worst.
+  std::array<Fewest, static_cast<std::size_t>(kTotals)> fewest_{};
+  std::array<double, static_cast<std::size_t>(kTotals)> probability_{};
+  std::array<double, static_cast<std::size_t>(kTotals)> worst_of_{};
+  bool worst_known_ = false;
   int changes_ = 0;
   int total_ = 0;
+  double worst_ = 0;
   double best_score_ = -1;
+  std::optional<PlannedSet> last_;  ///< what the last Find found, for the total it chose
+  int last_total_ = 0;
 };
-
-PlannedSet Search(const DuelSetup& setup, const Evaluation& now, Side side) {
-  return SetSearch(setup, now, side).Run(setup);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The distances to the bands.
@@ -546,16 +681,71 @@ std::int64_t Beyond(double x) {
 
 }  // namespace
 
-std::optional<PlannedSet> FindBestSet(const DuelSetup& setup) {
+std::optional<PlannedSet> FindBestSet(const DuelSetup& setup, int most_changes) {
   const std::optional<Evaluation> now = EvaluateSetup(setup);
   if (!now) return std::nullopt;
-  return Search(setup, *now, Side::kUser);
+  return SetSearch(setup, *now, Side::kUser).Find(setup, most_changes, Aim::kProbability);
+}
+
+std::optional<SafeSet> FindSafestSet(const DuelSetup& setup, int most_changes) {
+  const std::optional<Evaluation> now = EvaluateSetup(setup);
+  if (!now) return std::nullopt;
+  SetSearch search(setup, *now, Side::kUser);
+  PlannedSet set = search.Find(setup, most_changes, Aim::kSafety);
+  return SafeSet{std::move(set), search.worst()};
 }
 
 std::optional<PlannedSet> FindStrongestAnswer(const DuelSetup& setup) {
   const std::optional<Evaluation> now = EvaluateSetup(setup);
   if (!now) return std::nullopt;
-  return Search(setup, *now, Side::kEnemy);
+  return SetSearch(setup, *now, Side::kEnemy).Find(setup, kMostChanges, Aim::kProbability);
+}
+
+std::vector<HelpfulValue> FindHelpfulValues(const DuelSetup& setup) {
+  std::vector<HelpfulValue> helpful;
+  const std::optional<Evaluation> now = EvaluateSetup(setup);
+  if (!now) return helpful;
+  const Fighter& user = setup.Y.fighter;
+  for (std::size_t f = 0; f < kFirstItemField; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    const std::int32_t value = user.*field.value;
+    // The probability is the same between the values where an outcome of the comparison may
+    // change, so the least value that helps is one of those: a tie with the enemy's value and a
+    // lead over it; for a record, a ratio meeting 0.5, 1 or 2 (within two either side of the
+    // other value's half, double and whole) and no wins or losses at all.
+    std::array<std::int32_t, 20> candidates{};
+    std::size_t count = 0;
+    const auto around = [&](std::int32_t x) {
+      for (std::int32_t d = -2; d <= 2; ++d) candidates[count++] = x + d;
+    };
+    const bool wins = field.value == &Fighter::win;
+    if (field.value != &Fighter::loose) {
+      candidates[count++] = setup.E.fighter.*field.value;
+      candidates[count++] = setup.E.fighter.*field.value + 1;
+    }
+    if (wins || field.value == &Fighter::loose) {
+      const std::int32_t other = wins ? user.loose : user.win;
+      candidates[count++] = 0;  // no wins or no losses
+      candidates[count++] = 1;
+      around(other / 2);
+      around(other);
+      around(2 * other);
+    }
+    std::optional<HelpfulValue> least;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int32_t candidate = candidates[i];
+      if (candidate <= value || candidate > field.highest()) continue;
+      if (least && candidate >= least->value) continue;
+      DuelSetup raised = setup;
+      field.In(raised.Y) = static_cast<std::int16_t>(candidate);
+      const double probability = EvaluateSetup(raised)->probability();
+      if (probability > now->probability()) {
+        least = HelpfulValue{f, static_cast<std::int16_t>(candidate), probability};
+      }
+    }
+    if (least) helpful.push_back(*least);
+  }
+  return helpful;
 }
 
 BandDistances DistancesToBands(double Yres, double Eres, Side side) {
@@ -570,29 +760,59 @@ BandDistances DistancesToBands(double Yres, double Eres, Side side) {
     const double score = own - TenthsOfAPoint(k);
     return mapped(score > 0 ? score : 0.0);
   };
-  const auto higher = [now](double probability) { return probability > now; };
-  const auto lower = [now](double probability) { return probability < now; };
+  // One kind of test for every search, so that each way's search is built once.
+  struct Wanted {
+    double now;
+    int sense;  ///< 1: higher, -1: lower, 0: any change
+    bool operator()(double probability) const {
+      return sense > 0 ? probability > now : sense < 0 ? probability < now : probability != now;
+    }
+  };
+  const Wanted higher{now, 1};
+  const Wanted lower{now, -1};
+  const Wanted changed{now, 0};
   // Raised by more than 6.6 times the enemy's score, the user's is in the highest band (or beats
   // a score of 0); raised by more than 2.6 times the user's, the enemy's gives the lowest (or 20
   // against a score of 0). Lowered by more than itself, a score is 0.
   BandDistances distances;
+  const std::int64_t rise_limit = Beyond(user ? 6.6 * Eres : 2.6 * Yres);
+  const std::int64_t fall_limit = Beyond(own);
   if (user) {
-    distances.rise = FirstStep(raised, Beyond(6.6 * Eres), higher);
-    distances.fall = FirstStep(lowered, Beyond(own), lower);
+    distances.rise = FirstStep(raised, rise_limit, higher);
+    distances.fall = FirstStep(lowered, fall_limit, lower);
   } else {
-    distances.rise = FirstStep(raised, Beyond(2.6 * Yres), lower);
-    distances.fall = FirstStep(lowered, Beyond(own), higher);
+    distances.rise = FirstStep(raised, rise_limit, lower);
+    distances.fall = FirstStep(lowered, fall_limit, higher);
   }
+  // The first change either way, where it goes against the side.
+  const std::optional<BandStep> first_rise = FirstStep(raised, rise_limit, changed);
+  const std::optional<BandStep> first_fall = FirstStep(lowered, fall_limit, changed);
+  if (first_rise && (!distances.rise || first_rise->tenths < distances.rise->tenths)) {
+    distances.rise_against = first_rise;
+  }
+  if (first_fall && (!distances.fall || first_fall->tenths < distances.fall->tenths)) {
+    distances.fall_against = first_fall;
+  }
+  distances.nothing_to_lose = own == 0;
   return distances;
 }
 
 std::optional<Plan> PlanFor(const DuelSetup& setup) {
   const std::optional<Evaluation> now = EvaluateSetup(setup);
   if (!now) return std::nullopt;
-  std::optional<Plan> plan = Plan{Search(setup, *now, Side::kUser),
-                                  Search(setup, *now, Side::kEnemy),
-                                  DistancesToBands(now->Yres, now->Eres),
-                                  {}};
+  SetSearch user(setup, *now, Side::kUser);
+  std::optional<Plan> plan(std::in_place);
+  plan->best = user.Find(setup, kMostChanges, Aim::kProbability);
+  // Each limit's set, found once for each total and count of changes it chooses.
+  for (int k = 0; k <= kMostChanges; ++k) {
+    PlannedSet& step = plan->way_up[static_cast<std::size_t>(k)];
+    step = user.Find(setup, k, Aim::kProbability);
+  }
+  plan->safest.set = user.Find(setup, kMostChanges, Aim::kSafety);
+  plan->safest.worst = user.worst();
+  plan->answer = SetSearch(setup, *now, Side::kEnemy).Find(setup, kMostChanges, Aim::kProbability);
+  plan->distances = DistancesToBands(now->Yres, now->Eres);
+  plan->helpful = FindHelpfulValues(setup);
   for (Side side : kSides) {
     const double score = side == Side::kUser ? now->Yres : now->Eres;
     for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {

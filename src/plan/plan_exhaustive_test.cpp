@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "plan/plan.h"
 #include "plan_ranking.h"
@@ -152,6 +155,132 @@ TEST(PlanExhaustive, NoSetBeatsTheSearch) {
       EXPECT_EQ(found.score, expected.score);
       EXPECT_EQ(found.numbers, expected.numbers);
     }
+  }
+}
+
+// Every final score the enemy's items can give, whatever the enemy wears: the sums of every
+// choice of items, merged where equal, each with the enemy's additions from the comparison.
+std::set<double> EveryEnemyScore(const DuelSetup& setup) {
+  const SetupField& weapons = FieldOf(&Equipment::weapon);
+  const SetupField& armours = FieldOf(&Equipment::armor);
+  std::set<double> scores;
+  for (std::int16_t weapon = weapons.lowest(); weapon <= weapons.highest(); ++weapon) {
+    std::set<double> sums = {0.0};
+    for (std::size_t k = 0; k < kAddedFirst.size(); ++k) {
+      const SetupField& field = FieldOf(kAddedFirst[k]);
+      std::set<double> next;
+      for (const double sum : sums) {
+        for (std::int16_t n = field.lowest(); n <= field.highest(); ++n) {
+          next.insert(n == field.highest()
+                          ? sum
+                          : sum + field.category->items[static_cast<std::size_t>(n - 1)].AmountFor(
+                                      Side::kEnemy, weapon));
+        }
+      }
+      sums = std::move(next);
+    }
+    for (std::int16_t armour = armours.lowest(); armour <= armours.highest(); ++armour) {
+      const double worth =
+          armour == 0 ? 0.0
+                      : armours.category->items[static_cast<std::size_t>(armour - 1)].AmountFor(
+                            Side::kEnemy, weapon);
+      const double wielded =
+          weapon == 0 ? 0.0
+                      : weapons.category->items[static_cast<std::size_t>(weapon - 1)].AmountFor(
+                            Side::kEnemy, weapon);
+      for (double sum : sums) {
+        double user = 0;
+        if (weapon != 0) sum += wielded;  // in the order of the bonus stage
+        if (armour != 0) sum += worth;
+        CompareFighters(setup.Y.fighter, setup.E.fighter, user, sum);
+        scores.insert(sum);
+      }
+    }
+  }
+  return scores;
+}
+
+/// A setup whose user owns, besides the worn entry and none, two entries of each menu at random.
+DuelSetup OwningFew(DuelSetup setup, std::mt19937& random) {
+  setup.owned.Clear();
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    std::uniform_int_distribution<int> entry(field.lowest(), field.highest());
+    for (int i = 0; i < 2; ++i) {
+      setup.owned.Set(f - kFirstItemField, static_cast<std::int16_t>(entry(random)), true);
+    }
+  }
+  return setup;
+}
+
+// With a few owned items every set of them can be tried: the way up, each limit's best set, and
+// the safest set against every score the enemy's items can give.
+TEST(PlanExhaustive, OwnedItemsTheWayUpAndTheSafestSet) {
+  std::mt19937 random(25);
+  for (const Case& c : kCases) {
+    const DuelSetup setup = OwningFew(ReadSetupLink(c.code).setup, random);
+    SCOPED_TRACE(testing::Message() << c.what << ": " << SetupCode(setup));
+    const std::set<double> enemy = EveryEnemyScore(setup);
+    // Every owned set, ranked; and its lowest probability against any enemy.
+    std::vector<std::vector<std::int16_t>> owned(kItems);
+    for (std::size_t i = 0; i < kItems; ++i) {
+      const std::size_t f = kFirstItemField + i;
+      for (int n = kSetupOrder[f].lowest(); n <= kSetupOrder[f].highest(); ++n) {
+        if (Owns(setup, f, static_cast<std::int16_t>(n))) {
+          owned[i].push_back(static_cast<std::int16_t>(n));
+        }
+      }
+    }
+    std::array<std::optional<Ranked>, kMostChanges + 1> best;
+    std::optional<Ranked> safest;
+    double safest_worst = -1;
+    std::map<double, double> worst_of;  // by the user's final score
+    std::array<std::size_t, kItems> at{};
+    for (;;) {
+      Equipment equipment = setup.Y.equipment;
+      for (std::size_t i = 0; i < kItems; ++i) {
+        equipment.*kSetupOrder[kFirstItemField + i].item = owned[i][at[i]];
+      }
+      const Ranked ranked = *RankOf(setup, Side::kUser, equipment);
+      for (int k = ranked.changes; k <= kMostChanges; ++k) {
+        std::optional<Ranked>& limit = best[static_cast<std::size_t>(k)];
+        if (!limit || Beats(Side::kUser, ranked, *limit)) limit = ranked;
+      }
+      auto [worst, added] = worst_of.try_emplace(ranked.score, 101.0);
+      if (added) {
+        for (const double score : enemy) {
+          worst->second = std::min(worst->second, MapProbability(ranked.score, score));
+        }
+      }
+      // The highest worst, then the fewest changes, then as the best set's ties.
+      const auto safer = [&] {
+        if (worst->second != safest_worst) return worst->second > safest_worst;
+        if (ranked.changes != safest->changes) return ranked.changes < safest->changes;
+        return Beats(Side::kUser, ranked, *safest);
+      };
+      if (!safest || safer()) {
+        safest = ranked;
+        safest_worst = worst->second;
+      }
+      std::size_t i = 0;
+      while (i < kItems && ++at[i] == owned[i].size()) at[i++] = 0;
+      if (i == kItems) break;
+    }
+    for (int k = 0; k <= kMostChanges; ++k) {
+      const PlannedSet found = *FindBestSet(setup, k);
+      const Ranked& expected = *best[static_cast<std::size_t>(k)];
+      EXPECT_EQ(found.evaluation.probability(), expected.probability) << k;
+      EXPECT_EQ(found.changes, expected.changes) << k;
+      EXPECT_EQ(NumbersOf(found.equipment), expected.numbers) << k;
+    }
+    const SafeSet found = *FindSafestSet(setup);
+    EXPECT_EQ(found.worst, safest_worst);
+    EXPECT_EQ(found.set.changes, safest->changes);
+    EXPECT_EQ(found.set.evaluation.probability(), safest->probability);
+    EXPECT_EQ(NumbersOf(found.set.equipment), safest->numbers);
+    // The set worn now holds at worst the strongest answer's figure.
+    const std::optional<Ranked> worn = RankOf(setup, Side::kUser, setup.Y.equipment);
+    EXPECT_EQ(worst_of.at(worn->score), FindStrongestAnswer(setup)->evaluation.probability());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "plan_ranking.h"
 #include "present/setup_link.h"
@@ -355,6 +356,44 @@ TEST(DistancesToBands, RandomSetupsAsStepByStep) {
   for (int run = 0; run < 300; ++run) {
     const Evaluation now = *EvaluateSetup(RandomSetup(random));
     ExpectStepByStep(now.Yres, now.Eres);
+  }
+}
+
+// The least rise of each value that helps, against a scan of every value up to 32767: records
+// with and without losses, negative values, ties and leads.
+TEST(FindHelpfulValues, AgreesWithAScanOfEveryValue) {
+  const char* const codes[] = {
+      "v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11",
+      "v1/20,15,12,18,11,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11",
+      "v1/-5,3,12,-18,-7,0,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11",
+      "v1/1,1,1,1,0,5,0,0,12,7,4,10,8,10,11/20,20,20,20,10,1,36,20,11,7,4,6,5,10,11",
+      "v1/1,1,1,1,3,-4,0,0,12,7,4,10,8,10,11/2,2,2,2,10,1,0,0,12,7,4,10,8,10,11",
+      "v1/1,2,3,4,9,19,5,4,3,2,1,1,1,1,1/1,2,3,4,9,19,5,4,3,2,1,1,1,1,1",
+  };
+  for (const char* code : codes) {
+    SCOPED_TRACE(code);
+    const DuelSetup setup = ReadSetupLink(code).setup;
+    const double now = EvaluateSetup(setup)->probability();
+    std::vector<HelpfulValue> expected;
+    for (std::size_t f = 0; f < kFirstItemField; ++f) {
+      DuelSetup raised = setup;
+      std::int16_t& value = kSetupOrder[f].In(raised.Y);
+      while (value < kSetupOrder[f].highest()) {
+        ++value;
+        const double probability = EvaluateSetup(raised)->probability();
+        if (probability > now) {
+          expected.push_back({f, value, probability});
+          break;
+        }
+      }
+    }
+    const std::vector<HelpfulValue> found = FindHelpfulValues(setup);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].field, expected[i].field);
+      EXPECT_EQ(found[i].value, expected[i].value) << kSetupOrder[found[i].field].name.size();
+      EXPECT_EQ(found[i].probability, expected[i].probability);
+    }
   }
 }
 

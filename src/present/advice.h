@@ -13,16 +13,38 @@
 
 namespace duelcalc {
 
-/// The plan's best set, strongest answer and distances to the next bands, or null where the
+/// The plan's best set, strongest answer and distances to the next bands, the way up, the safest
+/// set, what the set worn now holds at worst and the values that would help, or null where the
 /// setup has no result (no plan):
 ///
-///   {"best":{"text":"Лучший комплект: 56% (поменять 5 вещей)","setup":{...}},
-///    "answer":{"text":"Сильнейший ответ противника: 35% (поменять 7 вещей)","setup":{...}},
-///    "distance":"до 54%: ещё 6,1 очка; до 50%: при потере 2,2 очка"}
+///   {"best":{"text":"Лучший комплект: 56% (поменять 5 вещей)","setup":{...},"probability":56,
+///     "count":5,"count_text":"поменять 5 вещей","changes":[{"field":6,"from":17,"to":28,
+///     "text":"ОРУЖИЕ: МЕЧ КРАСОТЫ → МОЛОТ ОПРАВДАНИЯ"},...]},
+///    "answer":{"text":"Сильнейший ответ противника: 35% (поменять 7 вещей)","setup":{...},...},
+///    "distance":"до 54%: ещё 6,1 очка; до 50%: при потере 2,2 очка",
+///    "way_up":[{"text":"2 вещи: 54%","setup":{...},"probability":54,"count":2,...},
+///              {"text":"5 вещей: 56%",...}],
+///    "safest":{"text":"Надёжный комплект: не меньше 50% против любых вещей противника (поменять 6
+///      вещей)","worst":50,"setup":{...},"probability":56,"count":6,...},
+///    "worst_now":{"probability":35,"text":"Надетый комплект: не меньше 35% против любых вещей
+///      противника"},
+///    "helpful":{"values":[{"field":4,"value":13,"now":11,"probability":52,
+///      "text":"ПОБЕДЫ 13 (сейчас 11): 52%"}],"none":null}}
 ///
-/// A set's "setup" is the setup with it on (page_json.h: WriteSetup), null where it is already
-/// on: "Лучший комплект уже надет". The distances are the user's final score's (plan/plan.h:
-/// DistancesToBands).
+/// A set's "setup" is the setup with it on (page_json.h: WriteSetup; the user's items taken off
+/// stay owned), null where it is already on: "Лучший комплект уже надет". Each set also has its
+/// probability against the enemy's items as given, its count of changes and the count in words
+/// ("" for none), and its changes from the setup as it is, one a field in the setup's order, with
+/// the entry's numbers before and after. A set of some changes only is scored as any setup is: the
+/// setup with those fields set to their "to" numbers, evaluated (present/result.h).
+/// The distances are the user's final score's (plan/plan.h: DistancesToBands), with a first change
+/// that goes against the way before the way's own: "при росте на 0,1 очка: 1%, до 29%: ещё 19,8
+/// очка; терять нечего". "way_up" holds the sets of at most K changes, K from 1 to 9, whose
+/// probability is higher than every smaller K's, each labelled by its own count. "safest" is
+/// FindSafestSet's, "worst" its lowest probability against any of the enemy's items;
+/// "worst_now" is that of the set worn now, the strongest answer's. "helpful" lists the user's
+/// values in the setup's order whose least rise helps (FindHelpfulValues), and where none does,
+/// "none" says so ("Рост одного значения не поднимает 52%"), else null.
 void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Plan>& plan);
 
 /// For each side and item field, what each entry would do in the setup's place, all else
@@ -32,9 +54,8 @@ void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Pla
 ///    "enemy":[...]}
 ///
 /// "figures" are the user's probability with the entry and the change to its side's final score
-/// (AppendScoreChange). "star" marks, on the user's lists, each entry that ties for the highest
-/// probability and, of those, for the highest change as shown; a list where every entry shows the
-/// same figures has none.
+/// (AppendScoreChange). "star" marks, on the user's lists, the best set's entry (the worn entry
+/// where the best set keeps it), so that the stars and the set agree.
 void WriteOptionFigures(JsonWriter& json, const std::optional<Plan>& plan);
 
 /// Appends, in UTF-8, a change of a score as the page shows it, to 1 decimal: "+1,5", "−8,5", and

@@ -49,8 +49,35 @@ TEST(WritePlan, WorkedRun) {
                 SetupCode(answered) + "\","),
       std::string::npos)
       << json;
-  EXPECT_TRUE(json.ends_with("\"distance\":\"до 54%: ещё 6,1 очка; до 50%: при потере 2,2 очка\"}"))
+  for (const std::string_view part : {
+           "\"distance\":\"до 54%: ещё 6,1 очка; до 50%: при потере 2,2 очка\"",
+           "\"probability\":56,\"count\":5,\"count_text\":\"поменять 5 вещей\",\"changes\":[{"
+           "\"field\":6,\"from\":17,\"to\":28,\"text\":\"ОРУЖИЕ: МЕЧ КРАСОТЫ → МОЛОТ ОПРАВДАНИЯ\"}",
+           "{\"field\":8,\"from\":9,\"to\":10,\"text\":\"ШЛЕМ: ЭЛИТНЫЙ ШЛЕМ ЗАЩИТЫ ОТ ОГНЯ → МАСКА "
+           "МЕЛЬНИКА\"}",
+           "\"way_up\":[{\"text\":\"2 вещи: 54%\",",
+           "{\"text\":\"5 вещей: 56%\",",
+           "\"safest\":{\"text\":\"Надёжный комплект: не меньше 50% против любых вещей противника "
+           "(поменять 6 вещей)\",\"worst\":50,",
+           "\"worst_now\":{\"probability\":35,\"text\":\"Надетый комплект: не меньше 35% против "
+           "любых вещей противника\"}",
+           "\"helpful\":{\"values\":[],\"none\":\"Рост одного значения не поднимает 52%\"}}",
+       }) {
+    EXPECT_NE(json.find(part), std::string::npos) << part;
+  }
+  // Only the way up's sets that do better than every smaller one.
+  EXPECT_EQ(json.find("\"text\":\"3 вещи"), std::string::npos);
+}
+
+// A value that would help, in the page's words.
+TEST(WritePlan, HelpfulValues) {
+  const std::string json = Plan(
+      Read("v1/20,15,12,18,11,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11"));
+  EXPECT_NE(json.find("\"helpful\":{\"values\":[{\"field\":4,\"value\":13,\"now\":11,"),
+            std::string::npos)
       << json;
+  EXPECT_NE(json.find("\"text\":\"ПОБЕДЫ 13 (сейчас 11): 52%\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"none\":null}"), std::string::npos) << json;
 }
 
 // With the set on, it is worn: no setup to put on, and words that say so.
@@ -58,11 +85,12 @@ TEST(WritePlan, ASetAlreadyOn) {
   DuelSetup best = kExampleSetup;
   best.Y.equipment = FindBestSet(best)->equipment;
   EXPECT_TRUE(Plan(best).starts_with(
-      "{\"best\":{\"text\":\"Лучший комплект уже надет\",\"setup\":null},\"answer\":"));
+      "{\"best\":{\"text\":\"Лучший комплект уже надет\",\"setup\":null,\"probability\":56,"
+      "\"count\":0,\"count_text\":\"\",\"changes\":[]},\"answer\":"));
   DuelSetup answered = kExampleSetup;
   answered.E.equipment = FindStrongestAnswer(answered)->equipment;
   EXPECT_NE(Plan(answered).find("\"answer\":{\"text\":\"Сильнейший ответ противника уже надет\","
-                                "\"setup\":null},"),
+                                "\"setup\":null,"),
             std::string::npos);
 }
 
@@ -93,17 +121,17 @@ TEST(WritePlan, NoBandBeyond) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       // The enemy scores 0: 100% until the user's score is 0 too.
       {"v1/20,20,20,20,10,1,17,10,9,2,3,8,7,9,10/1,1,1,1,0,5,0,0,12,7,4,10,8,10,11",
-       "\"distance\":\"выше не бывает; до 50%: при потере 56,9 очка\"}"},
-      // The user scores 0: 20%, which a small score lowers to 1%.
+       "\"distance\":\"выше не бывает; до 50%: при потере 56,9 очка\""},
+      // The user scores 0: 20%, which a small score lowers to 1%, and nothing to lose.
       {"v1/1,1,1,1,0,5,0,0,12,7,4,10,8,10,11/20,20,20,20,10,1,36,20,11,7,4,6,5,10,11",
-       "\"distance\":\"до 29%: ещё 19,8 очка; ниже не бывает\"}"},
+       "\"distance\":\"при росте на 0,1 очка: 1%, до 29%: ещё 19,8 очка; терять нечего\""},
       // The highest band, against a score so small that a tenth of a point passes three bands.
       {"v1/30,30,30,30,30,0,28,20,10,6,3,8,7,8,10/0,0,0,0,0,0,0,0,12,7,4,10,8,10,11",
-       "\"distance\":\"выше не бывает; до 92%: при потере 67,4 очка\"}"},
+       "\"distance\":\"выше не бывает; до 92%: при потере 67,4 очка\""},
   };
   for (const auto& [code, distance] : cases) {
     const std::string json = Plan(Read(code));
-    EXPECT_TRUE(json.ends_with(distance)) << json;
+    EXPECT_NE(json.find(distance), std::string::npos) << json;
   }
 }
 
@@ -151,18 +179,19 @@ Entries ListOf(const std::string& json, Side side, std::size_t field) {
 }
 
 // The worked run's swords: the enemy's list shows the user's chance with the enemy's sword. On
-// the user's lists the stars go to the highest probability and, of those, the highest change.
+// the user's lists the star marks the best set's entry, whatever the entry alone would do.
 TEST(WriteOptionFigures, WorkedRun) {
   const std::string json = Options(kExampleSetup);
   const Entries weapons = ListOf(json, Side::kUser, 6);
   EXPECT_EQ(weapons.figures.size(), 42u);
   EXPECT_EQ(weapons.figures.at(17), "52% ±0");
   EXPECT_EQ(weapons.figures.at(15), "52% −1,3");
-  EXPECT_EQ(weapons.starred, std::vector<int>{17});
+  EXPECT_EQ(weapons.starred, std::vector<int>{28});
   const Entries armour = ListOf(json, Side::kUser, 7);
   EXPECT_EQ(armour.figures.at(20), "52% +4,6");
   EXPECT_EQ(armour.starred, std::vector<int>{20});
-  EXPECT_EQ(ListOf(json, Side::kUser, 8).starred, (std::vector<int>{9, 11}));
+  EXPECT_EQ(ListOf(json, Side::kUser, 8).starred, (std::vector<int>{10}));
+  EXPECT_EQ(ListOf(json, Side::kUser, 10).starred, (std::vector<int>{3}));  // the worn entry
   for (std::size_t field = kFirstItemField; field < kSetupFields; ++field) {
     const Entries enemy = ListOf(json, Side::kEnemy, field);
     EXPECT_EQ(enemy.figures.size(), static_cast<std::size_t>(kSetupOrder[field].highest() -

@@ -183,6 +183,7 @@ void WriteReading(JsonWriter& json, const LinkReading& reading) {
     text += kSidesInFaults[reading.side == Side::kUser ? 0 : 1];
     text += ", ";
     text += kSetupOrder[reading.field].name;
+    if (reading.in_owned) text += kInOwnedItems;
     text += ")";
   }
   json.Key("text").Utf8String(PageFaultText(text)).Close();

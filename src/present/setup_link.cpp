@@ -54,6 +54,48 @@ std::size_t BlankAt(std::string_view text) {
   return 0;
 }
 
+/// Reads the owned items from `at`, after the "/" that follows the enemy's list, into a reading
+/// that holds the setup so far.
+LinkReading ReadOwned(std::string_view text, std::size_t at, LinkReading& reading) {
+  const auto next = [&] { return at < text.size() ? static_cast<unsigned char>(text[at]) : kEnd; };
+  const auto fail = [&](LinkFault fault, std::size_t where, std::size_t group) {
+    reading.fault = fault;
+    reading.offset = where;
+    reading.side = Side::kUser;
+    reading.field = kFirstItemField + group;
+    reading.in_owned = true;
+    return reading;
+  };
+  OwnedItems& owned = reading.setup.owned;
+  owned.Clear();
+  for (std::size_t group = 0;; ++group) {
+    const SetupField& field = kSetupOrder[kFirstItemField + group];
+    // An empty group, or numbers joined by ",".
+    bool due = false;
+    while (due || (next() != kEnd && next() != ';')) {
+      const std::size_t start = at;
+      std::int32_t value = 0;
+      for (; IsDigit(next()); ++at) value = std::min(10 * value + (text[at] - '0'), kTooLarge);
+      if (at == start) return fail(LinkFault::kNotANumber, at, group);
+      if (text[start] == '0' && at - start > 1) return fail(LinkFault::kLeadingZero, start, group);
+      if (value < field.lowest() || value > field.highest()) {
+        return fail(LinkFault::kNotOnMenu, start, group);
+      }
+      owned.Set(group, static_cast<std::int16_t>(value), true);
+      due = next() == ',';
+      if (due) {
+        ++at;
+      } else if (next() != kEnd && next() != ';') {
+        return fail(LinkFault::kUnexpected, at, group);
+      }
+    }
+    if (next() == kEnd) return reading;
+    // A ";" after the ninth group would start a tenth.
+    if (group + 1 == kItemFields) return fail(LinkFault::kUnexpected, at, group);
+    ++at;
+  }
+}
+
 }  // namespace
 
 LinkReading ReadSetupLink(std::string_view text) {
@@ -102,9 +144,11 @@ LinkReading ReadSetupLink(std::string_view text) {
     const int expected = number + 1 == kLinkNumbers ? kEnd : number + 1 == kSetupFields ? '/' : ',';
     const int c = next();
     if (c == expected) {
-      ++at;
+      if (c != kEnd) ++at;
     } else if (c == ',') {
       return fail(LinkFault::kTooMany, at);
+    } else if (expected == kEnd && c == '/') {
+      break;  // the owned items follow
     } else if (expected != kEnd && (c == kEnd || c == '/')) {
       to(number + 1);
       return fail(LinkFault::kTooFew, at);
@@ -113,6 +157,11 @@ LinkReading ReadSetupLink(std::string_view text) {
     }
   }
   to(0);
+  if (next() == '/') {
+    ++at;
+    return ReadOwned(text, at, reading);
+  }
+  if (next() != kEnd) return fail(LinkFault::kUnexpected, at);
   return reading;
 }
 
@@ -164,6 +213,30 @@ std::string SetupCode(const DuelSetup& setup) {
       if (field > 0) code += ',';
       code += std::to_string(kSetupOrder[field].In(setup[side]));
     }
+  }
+  std::string owned;
+  std::size_t kept = 0;  // the part up to the last group that is not empty
+  bool everything = true;
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    if (f > kFirstItemField) owned += ';';
+    bool first = true;
+    for (int n = field.lowest(); n <= field.highest(); ++n) {
+      const auto number = static_cast<std::int16_t>(n);
+      if (field.category->IsNone(number)) continue;
+      if (!Owns(setup, f, number)) {
+        everything = false;
+        continue;
+      }
+      if (!first) owned += ',';
+      first = false;
+      owned += std::to_string(n);
+      kept = owned.size();
+    }
+  }
+  if (!everything) {
+    code += '/';
+    code.append(owned, 0, kept);
   }
   return code;
 }

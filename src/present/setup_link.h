@@ -5,6 +5,16 @@
 // "v1/", the user's 15 numbers, "/", the enemy's 15, each list in the order of kSetupOrder and
 // separated by commas. A number is decimal: an optional "-", then digits without leading zeros
 // ("-0" is 0 too; SetupCode writes "0").
+//
+// The items the user owns may follow, after one more "/": up to nine groups joined by ";", one for
+// each item field in the setup's order (weapon to earrings), each zero or more entry numbers of
+// that menu joined by ",", without a sign or a leading zero:
+//
+//   v1/20,15,...,10/15,15,...,11/17,25,28;10,20;9;;3;8;7;9;10
+//
+// A group may list its numbers in any order, twice, and the none entry; groups missing at the end
+// are empty, and an empty group owns nothing in its menu but the worn entry and none. A tenth group
+// is a fault. Without the part every entry counts as owned.
 // Nothing else may stand in it, not even a blank. In a link, all up to its first "#" is the
 // page's address and does not count.
 #ifndef DUELCALC_PRESENT_SETUP_LINK_H_
@@ -47,6 +57,8 @@ struct LinkReading {
   Side side = Side::kUser;  ///< for a fault in a list: whose list
   std::size_t field = 0;    ///< and the place in kSetupOrder of the number it lies in or after
                             ///< (for kTooFew, of the first number missing)
+  bool in_owned = false;    ///< whether it lies in the owned items: then `field` is the group's
+                            ///< item field (for a tenth group, the last), and `side` the user's
   DuelSetup setup{};        ///< the setup, when there is no fault
 };
 
@@ -66,7 +78,13 @@ std::string TidyPastedLink(std::string_view text);
 LinkReading ReadPastedLink(std::string_view text);
 
 /// The code of a setup, "v1/..." without a "#"; ReadSetupLink reads it back to the same setup.
+/// The owned items are written in their normal form: each group's owned numbers, the worn entry
+/// among them and the none entry not, each once, ascending; the empty groups at the end left out
+/// with their ";"; and the whole part left out where every group holds every entry but none.
 std::string SetupCode(const DuelSetup& setup);
+
+/// What the field of a fault in the owned items adds to its name: "ШЛЕМ в вещах своего бойца".
+inline constexpr Text kInOwnedItems = " в вещах"_text;
 
 /// What a fault is, in the dialogue's words: "на месте числа стоит другое" and the like.
 Text LinkFaultText(LinkFault fault);

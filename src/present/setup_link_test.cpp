@@ -112,7 +112,7 @@ TEST(SetupLink, SaysWhatIsWrongAndWhere) {
       {WithNumber(Y, 8, "9^+"), LinkFault::kUnexpected, Y, 8},
       {WithNumber(Y, 14, "10^%"), LinkFault::kUnexpected, Y, 14},
       {WithNumber(E, 10, "3^\r"), LinkFault::kUnexpected, E, 10},
-      {worked + "^/", LinkFault::kUnexpected, E, 14},
+      {worked + "/1^/", LinkFault::kUnexpected, Y, 6},
       {worked + "^ ", LinkFault::kUnexpected, E, 14},
       {worked + "^\r", LinkFault::kUnexpected, E, 14},
       {"#" + worked + "^#" + worked, LinkFault::kUnexpected, E, 14},
@@ -168,6 +168,102 @@ TEST(SetupLink, SaysWhatIsWrongAndWhere) {
     EXPECT_EQ(reading.side, c.side);
     EXPECT_EQ(reading.field, c.field);
   }
+}
+
+// The owned items' faults lie in the user's item fields, the tenth group's in the last.
+TEST(SetupLink, SaysWhatIsWrongWithTheOwnedItems) {
+  struct Case {
+    std::string owned;  // "^" marks where the fault lies
+    LinkFault fault;
+    std::size_t field;
+  };
+  const Case cases[] = {
+      {"^x", LinkFault::kNotANumber, 6},
+      {"1,^,2", LinkFault::kNotANumber, 6},
+      {"1,^", LinkFault::kNotANumber, 6},
+      {"1;^-2", LinkFault::kNotANumber, 7},
+      {"1;2;^03", LinkFault::kLeadingZero, 8},
+      {"1;2;^13", LinkFault::kNotOnMenu, 8},
+      {"^42", LinkFault::kNotOnMenu, 6},
+      {";^21", LinkFault::kNotOnMenu, 7},
+      {";;;;;;;;^12", LinkFault::kNotOnMenu, 14},
+      {"1^ ", LinkFault::kUnexpected, 6},
+      {";;3^x", LinkFault::kUnexpected, 8},
+      {"1;2;3;4;1;6;7;8;9^;1", LinkFault::kUnexpected, 14},
+      {";;;;;;;;^;", LinkFault::kUnexpected, 14},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string(kWorkedRun) + "/" + c.owned;
+    const std::size_t where = text.find('^');
+    text.erase(where, 1);
+    SCOPED_TRACE(text);
+    const LinkReading reading = ReadSetupLink(text);
+    EXPECT_EQ(reading.fault, c.fault);
+    EXPECT_EQ(reading.offset, where);
+    EXPECT_EQ(reading.side, Side::kUser);
+    EXPECT_EQ(reading.field, c.field);
+    EXPECT_TRUE(reading.in_owned);
+  }
+  EXPECT_FALSE(ReadSetupLink(std::string(kWorkedRun) + "x").in_owned);
+}
+
+// Numbers in any order, twice, and the none entry are read; the worn entry and none count as owned
+// whether listed or not; and the code is written in one normal form.
+TEST(SetupLink, ReadsAndWritesTheOwnedItems) {
+  const std::string worked(kWorkedRun);
+  const auto read = [](const std::string& text) {
+    const LinkReading reading = ReadSetupLink(text);
+    EXPECT_EQ(reading.fault, LinkFault::kNone) << text;
+    return reading.setup;
+  };
+  constexpr std::size_t kHelmet = 8;
+  const DuelSetup nothing = read(worked + "/");
+  EXPECT_FALSE(Owns(nothing, kHelmet, 1));
+  EXPECT_TRUE(Owns(nothing, kHelmet, 9));   // worn
+  EXPECT_TRUE(Owns(nothing, kHelmet, 12));  // none
+  EXPECT_TRUE(Owns(read(worked), kHelmet, 1));
+
+  const struct {
+    std::string owned;
+    std::string code;
+  } cases[] = {
+      {"", worked},  // no part: everything is owned
+      {"/", worked + "/17;10;9;2;3;8;7;9;10"},
+      {"/;;", worked + "/17;10;9;2;3;8;7;9;10"},
+      {"/;;5,3,3,12", worked + "/17;10;3,5,9;2;3;8;7;9;10"},
+      {"/41,0,1;;;;;;;;", worked + "/1,17,41;10;9;2;3;8;7;9;10"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SetupCode(read(worked + c.owned)), c.code) << c.owned;
+
+  // Every entry listed is every entry owned: no part.
+  std::string all = worked + "/";
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    if (f > kFirstItemField) all += ';';
+    for (int n = kSetupOrder[f].lowest(); n <= kSetupOrder[f].highest(); ++n) {
+      all += (n == kSetupOrder[f].lowest() ? "" : ",") + std::to_string(n);
+    }
+  }
+  EXPECT_EQ(SetupCode(read(all)), worked);
+
+  // None worn and nothing owned: nothing after the last "/"; the empty groups at the end go.
+  DuelSetup bare = nothing;
+  for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
+    const SetupField& field = kSetupOrder[f];
+    field.In(bare.Y) = field.category->IsNone(field.lowest()) ? field.lowest() : field.highest();
+  }
+  const std::string enemy = worked.substr(worked.rfind('/'));
+  EXPECT_EQ(SetupCode(bare), "v1/20,15,12,18,30,10,0,0,12,7,4,10,8,10,11" + enemy + "/");
+  bare.Y.equipment.hat = 3;
+  EXPECT_EQ(SetupCode(bare), "v1/20,15,12,18,30,10,0,0,3,7,4,10,8,10,11" + enemy + "/;;3");
+
+  // A set put on leaves the entries it took off owned.
+  DuelSetup worn = nothing;
+  Equipment set = worn.Y.equipment;
+  set.hat = 5;
+  set.weapon = 1;
+  WearSet(worn, set);
+  EXPECT_EQ(SetupCode(worn),
+            "v1/20,15,12,18,30,10,1,10,5,2,3,8,7,9,10" + enemy + "/1,17;10;5,9;2;3;8;7;9;10");
 }
 
 // A link as a chat or a mail leaves it: encoded, or at the end of a sentence.

@@ -41,6 +41,7 @@ struct LineParts {
   bool comment;
   std::string_view part;  ///< from its first "#" on, or all of it without one, cut to kLongestPart
   std::size_t skipped;    ///< the bytes before the part: a page's address
+  bool cut;               ///< whether the part is longer than kLongestPart
 };
 
 /// One input line, taken piece by piece, of which no more is kept than matters: its first two
@@ -82,7 +83,10 @@ class Line {
     const std::size_t length = length_ - cr;
     const bool comment = length == 0 || non_blanks_ - cr == 0 ||
                          (head_[0] == '#' && (length == 1 || IsBlank(head_[1])));
-    return {comment, {part_.data(), std::min(part_length_ - cr, kLongestPart)}, skipped_};
+    return {comment,
+            {part_.data(), std::min(part_length_ - cr, kLongestPart)},
+            skipped_,
+            part_length_ - cr > kLongestPart};
   }
 
   void Clear() { *this = Line(); }
@@ -101,8 +105,13 @@ class Line {
 class Batch {
  public:
   Batch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
-        BatchSetup setup)
-      : in_(*in.rdbuf()), out_(out), err_(err), output_(output), setup_(setup) {}
+        BatchSetup setup, int most_changes)
+      : in_(*in.rdbuf()),
+        out_(out),
+        err_(err),
+        output_(output),
+        setup_(setup),
+        most_changes_(most_changes) {}
 
   int Run() {
     try {
@@ -172,15 +181,30 @@ class Batch {
   }
 
   void Answer(const LineParts& line) {
-    const LinkReading reading = ReadSetupLink(line.part);
+    LinkReading reading = ReadSetupLink(line.part);
+    if (line.cut && (reading.fault == LinkFault::kNone || reading.offset >= line.part.size())) {
+      // Too long to be a setup, with no fault in what is kept but where it was cut.
+      if (reading.fault == LinkFault::kNone) {
+        reading.side = Side::kUser;
+        reading.field = kSetupFields - 1;
+        reading.in_owned = true;
+      }
+      reading.fault = LinkFault::kUnexpected;
+      reading.offset = kLongestPart;
+    }
     const bool valid = reading.fault == LinkFault::kNone;
     // Each built in place: a copy of an evaluation would cost the common case a good part of its
     // time.
     const std::optional<Evaluation> given =
         valid && setup_ == BatchSetup::kAsGiven ? EvaluateSetup(reading.setup) : std::nullopt;
-    const std::optional<PlannedSet> best =
-        valid && setup_ == BatchSetup::kBestSet ? FindBestSet(reading.setup) : std::nullopt;
-    const Evaluation* const evaluation = given ? &*given : best ? &best->evaluation : nullptr;
+    const std::optional<PlannedSet> best = valid && setup_ == BatchSetup::kBestSet
+                                               ? FindBestSet(reading.setup, most_changes_)
+                                               : std::nullopt;
+    const std::optional<SafeSet> safest = valid && setup_ == BatchSetup::kSafestSet
+                                              ? FindSafestSet(reading.setup, most_changes_)
+                                              : std::nullopt;
+    const PlannedSet* const set = best ? &*best : safest ? &safest->set : nullptr;
+    const Evaluation* const evaluation = given ? &*given : set ? &set->evaluation : nullptr;
     if (evaluation == nullptr) {
       Put("\n");
       Report(reading, line.skipped);
@@ -189,15 +213,19 @@ class Batch {
     /// The code of the setup answered for.
     const auto code = [&] {
       DuelSetup answered = reading.setup;
-      if (best) answered.Y.equipment = best->equipment;
+      if (set != nullptr) WearSet(answered, set->equipment);
       return SetupCode(answered);
     };
     answer_.clear();
     if (output_ == BatchOutput::kJson) {
       AppendBreakdownJson(answer_, *evaluation, code());
     } else {
-      AppendProbability(answer_, *evaluation);
-      if (best) {
+      if (safest) {
+        answer_ += std::to_string(static_cast<int>(safest->worst));
+      } else {
+        AppendProbability(answer_, *evaluation);
+      }
+      if (set != nullptr) {
         answer_ += ' ';
         answer_ += code();
       }
@@ -221,6 +249,7 @@ class Batch {
     Write(": "_text);
     if (fault != LinkFault::kNoVersion) {
       Write(kSetupOrder[reading.field].name);
+      if (reading.in_owned) Write(kInOwnedItems);
       Write(kWhose[static_cast<std::size_t>(reading.side)]);
       Write(": "_text);
     }
@@ -269,6 +298,7 @@ class Batch {
   std::ostream& err_;
   BatchOutput output_;
   BatchSetup setup_;
+  int most_changes_;
   std::uint64_t number_ = 0;  ///< of the last line taken
   bool invalid_ = false;
   bool failed_ = false;
@@ -282,8 +312,8 @@ class Batch {
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
-             BatchSetup setup) {
-  auto batch = std::make_unique<Batch>(in, out, err, output, setup);
+             BatchSetup setup, int most_changes) {
+  auto batch = std::make_unique<Batch>(in, out, err, output, setup, most_changes);
   return batch->Run();
 }
 

@@ -21,7 +21,11 @@
 //   v1/20,15,12,18,30,10,17,10,9,2,3,8,7,9,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11  ->
 //   56 v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11
 //
-// and a line that is no valid setup is one whatever items the user has on it.
+// and a line that is no valid setup is one whatever items the user has on it. Or for each setup
+// with the user's safest set on (FindSafestSet): its lowest probability against any items of the
+// enemy's, a blank, and the code of the setup with it (the enemy's items as given). Either search
+// takes only the items the user owns, as the code's owned items say, and the code written keeps
+// them, with the items taken off among them.
 #ifndef DUELCALC_TERMINAL_BATCH_H_
 #define DUELCALC_TERMINAL_BATCH_H_
 
@@ -43,14 +47,17 @@ enum class BatchOutput : std::uint8_t {
 
 /// Which setup a batch answers for each line.
 enum class BatchSetup : std::uint8_t {
-  kAsGiven,  ///< the line's own
-  kBestSet,  ///< the line's with the user's best set on; a percentage comes with its code
+  kAsGiven,    ///< the line's own
+  kBestSet,    ///< the line's with the user's best set on; a percentage comes with its code
+  kSafestSet,  ///< with the user's safest set on; its lowest probability comes with its code
 };
 
 /// The longest part of a line that is kept: from a line's first "#" on, or the whole line without
-/// one. It is longer than any valid setup's text, by enough that its first kLongestPart bytes
-/// show the same fault as the whole, at the same place.
-inline constexpr std::size_t kLongestPart = 256;
+/// one. It is longer than any setup's code as SetupCode writes it, owned items and all. A longer
+/// part is no setup: its first fault where that lies before its last kept byte, and otherwise
+/// "лишний знак" at its byte kLongestPart + 1 (a list of owned items that repeats its numbers
+/// can be that long).
+inline constexpr std::size_t kLongestPart = 1024;
 
 /// Reads setups from `in` through its stream buffer until the input ends and writes their results
 /// to `out` (the bytes as they are) and the faults to `err` (in Windows-1251, as the dialogue's
@@ -61,8 +68,10 @@ inline constexpr std::size_t kLongestPart = 256;
 /// Returns 0 if every line was a valid setup, kDataError otherwise. Output that cannot be written
 /// ends the batch as it ends the dialogue (OutputFailed). Input that cannot be read, a stream
 /// buffer that throws std::ios_base::failure, ends it with kInputUnreadableNotice and status 1.
+///
+/// A set searched for has at most `most_changes` changes (FindBestSet, FindSafestSet).
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
-             BatchSetup setup = BatchSetup::kAsGiven);
+             BatchSetup setup = BatchSetup::kAsGiven, int most_changes = 9);
 
 }  // namespace duelcalc
 

@@ -50,7 +50,7 @@ class Trickle : public std::streambuf {
 
 /// A batch of the input, which comes all at once or else `piece` bytes at a time.
 Ran Batch(const std::string& input, BatchOutput output = BatchOutput::kPercent,
-          std::size_t piece = 0, BatchSetup which = BatchSetup::kAsGiven) {
+          std::size_t piece = 0, BatchSetup which = BatchSetup::kAsGiven, int most_changes = 9) {
   std::istringstream whole(input);
   Trickle trickle(input, piece);
   std::istream in(piece == 0 ? static_cast<std::streambuf*>(whole.rdbuf()) : &trickle);
@@ -58,7 +58,7 @@ Ran Batch(const std::string& input, BatchOutput output = BatchOutput::kPercent,
   std::ostringstream err_utf8;
   Utf8Output converter(*err_utf8.rdbuf());
   std::ostream err(&converter);
-  const int status = RunBatch(in, out, err, output, which);
+  const int status = RunBatch(in, out, err, output, which, most_changes);
   return {status, out.str(), err_utf8.str()};
 }
 
@@ -385,6 +385,53 @@ TEST(RunBatch, AnswersWithTheBestSet) {
     EXPECT_EQ(run.err, c.err.empty() ? "" : "duelcalc: строка 1, " + c.err + "\n");
     EXPECT_EQ(run.status, c.err.empty() ? 0 : kDataError);
   }
+}
+
+// The way up, the safest set and the owned items: each search takes only what the user owns, and
+// the code it writes keeps the owned items with those taken off among them.
+TEST(RunBatch, AnswersWithTheWayUpAndTheSafestSet) {
+  const std::string worked(kWorked);
+  const std::string enemy = "/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11";
+  struct Case {
+    BatchSetup which;
+    int most_changes;
+    std::string input;
+    std::string out;
+  };
+  const Case cases[] = {
+      {BatchSetup::kBestSet, 0, worked, "52 " + worked},
+      {BatchSetup::kBestSet, 2, worked, "54 v1/20,15,12,18,30,10,17,20,9,6,3,8,7,9,10" + enemy},
+      {BatchSetup::kBestSet, 4, worked, "54 v1/20,15,12,18,30,10,17,20,9,6,3,8,7,9,10" + enemy},
+      {BatchSetup::kBestSet, 5, worked, "56 v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10" + enemy},
+      {BatchSetup::kSafestSet, 9, worked, "50 v1/20,15,12,18,30,10,28,20,10,6,3,7,7,8,10" + enemy},
+      // Nothing owned but what is worn: nothing to change, the worst is the strongest answer's.
+      {BatchSetup::kSafestSet, 9, worked + "/", "35 " + worked + "/17;10;9;2;3;8;7;9;10"},
+      {BatchSetup::kBestSet, 9, worked + "/", "52 " + worked + "/17;10;9;2;3;8;7;9;10"},
+      // Armour that alone changes nothing stays off; with a shield it goes on, and what they
+      // take off stays owned.
+      {BatchSetup::kBestSet, 9, worked + "/;20", "52 " + worked + "/17;10,20;9;2;3;8;7;9;10"},
+      {BatchSetup::kBestSet, 9, worked + "/;20;;6",
+       "54 v1/20,15,12,18,30,10,17,20,9,6,3,8,7,9,10" + enemy + "/17;10,20;9;2,6;3;8;7;9;10"},
+      {BatchSetup::kAsGiven, 9, worked + "/;20", "52"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + " " + std::to_string(c.most_changes));
+    const Ran run = Batch(c.input + "\n", BatchOutput::kPercent, 0, c.which, c.most_changes);
+    EXPECT_EQ(run.out, c.out + "\n");
+    EXPECT_EQ(run.status, 0);
+  }
+  // A fault in the owned items, in the user's item field.
+  const Ran fault = Batch(worked + "/1;2;x\n");
+  EXPECT_EQ(fault.err,
+            "duelcalc: строка 1, знак 87: ШЛЕМ в вещах своего бойца: на месте числа "
+            "стоит другое\n");
+  // A line longer than a batch keeps is no setup, where the kept part has no fault before its
+  // end: in the field where it is cut.
+  std::string repeated = worked + "/1";
+  while (repeated.size() <= kLongestPart) repeated += ",1";
+  const Ran long_line = Batch(repeated + "\n");
+  EXPECT_EQ(long_line.err, "duelcalc: строка 1, знак " + std::to_string(kLongestPart + 1) +
+                               ": ОРУЖИЕ в вещах своего бойца: лишний знак\n");
 }
 
 // Over random setups, each line of the best set agrees with a batch of the code it gives: the

@@ -13,7 +13,7 @@ namespace {
 constexpr Text kUsage =
     "Использование: duelcalc [--encoding=cp1251|utf-8]\n"
     "               duelcalc --explain [--encoding=cp1251|utf-8]\n"
-    "               duelcalc --batch [--best] [--explain]\n"
+    "               duelcalc --batch [--best | --safest [--changes=K]] [--explain]\n"
     "               duelcalc --help | --version\n"
     "\n"
     "Без параметров duelcalc ведет диалог: спрашивает характеристики и снаряжение\n"
@@ -39,6 +39,19 @@ constexpr Text kUsage =
     "комплектом. Лучший комплект - девять вещей своего бойца, с которыми вероятность\n"
     "выше всего, а из таких - с наименьшим числом замен. Пример, 56 и код:\n"
     "  56 v1/20,15,12,18,30,10,28,20,10,6,3,8,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11\n"
+    "С --changes=K - не больше K замен (K от 0 до 9): в примере 2 замены дают 54%,\n"
+    "5 замен - 56%.\n"
+    "\n"
+    "С --batch --safest выводится наименьшая вероятность против любых вещей врага с\n"
+    "надежным комплектом своего бойца, пробел и код поединка с ним. Надежный\n"
+    "комплект - тот, у которого эта наименьшая вероятность выше всего. В примере\n"
+    "надетый комплект дает не меньше 35%, надежный (6 замен) - не меньше 50%:\n"
+    "  50 v1/20,15,12,18,30,10,28,20,10,6,3,7,7,8,10/15,15,14,18,12,8,36,20,11,7,4,6,5,10,11\n"
+    "\n"
+    "После кода врага может стоять \"/\" и свои вещи: до девяти групп через \";\",\n"
+    "по одной на меню (оружие, броня, шлем, щит, сапоги, перчатки, кольцо, амулет,\n"
+    "серьги), номера через запятую. Надетая вещь и \"нет\" есть всегда. Поиск\n"
+    "своего комплекта берет только свои вещи.\n"
     "\n"
     "Параметры:\n"
     "  --encoding=cp1251  писать тексты в кодировке Windows-1251;\n"
@@ -59,6 +72,8 @@ constexpr Text kUsage =
     "                     комплектом, и только он;\n"
     "  --batch            считать поединки по строке, как сказано выше;\n"
     "  --best             с --batch: лучший комплект своего бойца, как сказано выше;\n"
+    "  --safest           с --batch: надежный комплект, как сказано выше;\n"
+    "  --changes=K        с --best или --safest: не больше K замен, K от 0 до 9;\n"
     "  --help             показать эту справку;\n"
     "  --version          показать название и версию программы.\n"
     "\n"
@@ -83,6 +98,12 @@ constexpr Text kUnknownEncoding = "неизвестная кодировка «"
 constexpr Text kKnownEncodings = "»: можно cp1251 или utf-8"_text;
 constexpr Text kNoEncoding = "после «--encoding» нужна кодировка: cp1251 или utf-8"_text;
 constexpr Text kBestWithoutBatch = "параметр «--best» работает только вместе с «--batch»"_text;
+constexpr Text kSafestWithoutBatch = "параметр «--safest» работает только вместе с «--batch»"_text;
+constexpr Text kBestWithSafest = "параметры «--best» и «--safest» не работают вместе"_text;
+constexpr Text kChangesWithoutSearch =
+    "параметр «--changes» работает только вместе с «--best» или «--safest»"_text;
+constexpr Text kBadChanges = "после «--changes=» нужна одна цифра от 0 до 9"_text;
+constexpr Text kChangesTwice = "параметр «--changes» можно дать только один раз"_text;
 constexpr Text kEndOfArgument = "»"_text;
 constexpr Text kSeeHelp = ". Справка: duelcalc --help\n"_text;
 
@@ -151,6 +172,16 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
         Put(err.text, kNoEncoding);
       } else if (options.fault == Options::Fault::kBestWithoutBatch) {
         Put(err.text, kBestWithoutBatch);
+      } else if (options.fault == Options::Fault::kSafestWithoutBatch) {
+        Put(err.text, kSafestWithoutBatch);
+      } else if (options.fault == Options::Fault::kBestWithSafest) {
+        Put(err.text, kBestWithSafest);
+      } else if (options.fault == Options::Fault::kChangesWithoutSearch) {
+        Put(err.text, kChangesWithoutSearch);
+      } else if (options.fault == Options::Fault::kBadChanges) {
+        Put(err.text, kBadChanges);
+      } else if (options.fault == Options::Fault::kChangesTwice) {
+        Put(err.text, kChangesTwice);
       } else if (options.fault == Options::Fault::kUnknownEncoding) {
         Put(err.text, kUnknownEncoding);
         Put(err.system, Printable(options.argument));

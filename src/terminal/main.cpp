@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "evaluation/setup.h"
+#include "plan/plan.h"
 #include "terminal/batch.h"
 #include "terminal/command_line.h"
 #include "terminal/encoding.h"
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
     std::istream in(&input);
     return RunBatch(in, out.destination().raw, err.text(),
                     options.explain ? BatchOutput::kJson : BatchOutput::kPercent,
-                    options.best ? BatchSetup::kBestSet : BatchSetup::kAsGiven);
+                    options.best     ? BatchSetup::kBestSet
+                    : options.safest ? BatchSetup::kSafestSet
+                                     : BatchSetup::kAsGiven,
+                    options.changes.value_or(kMostChanges));
   }
   if (!dialogue) {
     return AnswerCommandLine(options, out.destination(), err.destination());

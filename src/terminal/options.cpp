@@ -18,6 +18,7 @@ constexpr std::array<EncodingName, 2> kEncodings = {{
 }};
 
 constexpr std::string_view kEncodingOption = "--encoding";
+constexpr std::string_view kChangesOption = "--changes";
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(
@@ -56,6 +57,16 @@ Options ParseOptions(std::span<const char* const> arguments) {
       options.explain = true;
     } else if (argument == "--best") {
       options.best = true;
+    } else if (argument == "--safest") {
+      options.safest = true;
+    } else if (argument == kChangesOption || argument.starts_with("--changes=")) {
+      const std::string_view value =
+          argument.substr(std::min(argument.size(), kChangesOption.size() + 1));
+      if (value.size() != 1 || value[0] < '0' || value[0] > '9') {
+        return fail(Options::Fault::kBadChanges, argument);
+      }
+      if (options.changes) return fail(Options::Fault::kChangesTwice, argument);
+      options.changes = value[0] - '0';
     } else if (argument.starts_with(kEncodingOption)) {
       std::string_view value = argument.substr(kEncodingOption.size());
       if (value.empty()) {
@@ -76,10 +87,16 @@ Options ParseOptions(std::span<const char* const> arguments) {
     options.action = Options::Action::kHelp;
   } else if (version) {
     options.action = Options::Action::kVersion;
+  } else if (options.best && options.safest) {
+    return fail(Options::Fault::kBestWithSafest, "--safest");
+  } else if (options.changes && !options.best && !options.safest) {
+    return fail(Options::Fault::kChangesWithoutSearch, "--changes");
   } else if (batch) {
     options.action = Options::Action::kBatch;
   } else if (options.best) {
     return fail(Options::Fault::kBestWithoutBatch, "--best");
+  } else if (options.safest) {
+    return fail(Options::Fault::kSafestWithoutBatch, "--safest");
   }
   return options;
 }

@@ -62,6 +62,45 @@ TEST(ParseOptions, ReadsTheCommandLine) {
        std::nullopt,
        Fault::kBestWithoutBatch,
        "--best"},
+      {{"--batch", "--safest", "--changes=0"}, Action::kBatch, std::nullopt},
+      {{"--changes=9", "--best", "--batch"}, Action::kBatch, std::nullopt},
+      {{"--changes=3", "--help"}, Action::kHelp, std::nullopt},
+      {{"--safest"}, Action::kUsageError, std::nullopt, Fault::kSafestWithoutBatch, "--safest"},
+      {{"--batch", "--best", "--safest"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kBestWithSafest,
+       "--safest"},
+      {{"--best", "--safest"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kBestWithSafest,
+       "--safest"},
+      {{"--batch", "--changes=2"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kChangesWithoutSearch,
+       "--changes"},
+      {{"--changes=2", "--best"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kBestWithoutBatch,
+       "--best"},
+      {{"--batch", "--best", "--changes=2", "--changes=2"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kChangesTwice,
+       "--changes=2"},
+      {{"--batch", "--best", "--changes=10"},
+       Action::kUsageError,
+       std::nullopt,
+       Fault::kBadChanges,
+       "--changes=10"},
+      {{"--changes=-1"}, Action::kUsageError, std::nullopt, Fault::kBadChanges, "--changes=-1"},
+      {{"--changes="}, Action::kUsageError, std::nullopt, Fault::kBadChanges, "--changes="},
+      {{"--changes"}, Action::kUsageError, std::nullopt, Fault::kBadChanges, "--changes"},
+      {{"--changes=x"}, Action::kUsageError, std::nullopt, Fault::kBadChanges, "--changes=x"},
+      {{"--changes3"}, Action::kUsageError, std::nullopt, Fault::kUnknownArgument, "--changes3"},
       // An argument that makes no sense in itself goes first.
       {{"--best", "--bogus"},
        Action::kUsageError,
@@ -77,6 +116,7 @@ TEST(ParseOptions, ReadsTheCommandLine) {
     EXPECT_EQ(options.argument, c.argument);
     EXPECT_EQ(options.explain, std::ranges::count(c.arguments, std::string_view("--explain")) > 0);
     EXPECT_EQ(options.best, std::ranges::count(c.arguments, std::string_view("--best")) > 0);
+    EXPECT_EQ(options.safest, std::ranges::count(c.arguments, std::string_view("--safest")) > 0);
     if (c.action != Action::kUsageError) {
       EXPECT_EQ(options.encoding, c.encoding);
     }
