@@ -7,6 +7,10 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${PAGE} page)
+# The comments of the style sheet and the markup go, as the scripts' comment lines do below: they
+# are for the source's readers.
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" page "${page}")
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->" "" page "${page}")
 string(REPLACE "|" ";" PLANNER "${PLANNER}")
 foreach(part MODULE DIALOGUE PLANNER)
   set(script "")

@@ -185,8 +185,8 @@ await check('the page\'s scripts leave one global of their own, the module\'s lo
   assert.deepEqual(globals, ['createDuelcalc']);
 });
 
-// An option's text: the entry's name (shortened with "…" where it must be), then the probability
-// picking it gives and the change to its side's final score, and ★ on the user's best.
+// An option's text: the entry's whole name, then the probability
+// picking it gives and the change to its side's final score, and ★ on the best set's entries.
 const kOption = /^(.+) — (\d+)% (±0|[+−]\d+,\d)( ★)?$/;
 
 await check('each option shows what picking it gives: the result, and its side\'s change', async (page) => {
@@ -198,7 +198,7 @@ await check('each option shows what picking it gives: the result, and its side\'
     ...Array.from(s.querySelectorAll('optgroup'), (g) => `${g.label} ${g.children.length}`)]);
   assert.deepEqual(armour, ['БЕЗ БРОНИ', 'ЛЕГКАЯ БРОНЯ 12', 'ТЯЖЕЛАЯ БРОНЯ 8']);
   const sword = (side) => page.$eval(`#field-${side}-6`, (s) => s.querySelector('option[value="17"]').text);
-  assert.equal(await sword(0), 'МЕЧ КРАСОТЫ — 52% ±0 ★');
+  assert.equal(await sword(0), 'МЕЧ КРАСОТЫ — 52% ±0');
   assert.equal(await sword(1), 'МЕЧ КРАСОТЫ — 54% −8,5');
   assert.equal(await page.$eval('#field-1-11', (s) => s.options[s.options.length - 1].text), 'БЕЗ ПЕРЧАТОК — 52% −3,0');
   const next = random(7);
@@ -214,6 +214,7 @@ await check('each option shows what picking it gives: the result, and its side\'
       const shownChange = (tenths) => (tenths === 0 ? '±0' :
         `${tenths > 0 ? '+' : '−'}${Math.floor(Math.abs(tenths) / 10)},${Math.abs(tenths) % 10}`);
       const wrong = [];
+      const stars = [];
       for (const select of document.querySelectorAll('#planner select')) {
         const side = Number(select.id.split('-')[1]);
         const kept = select.value;
@@ -223,10 +224,10 @@ await check('each option shows what picking it gives: the result, and its side\'
           return {option: o, percent, change, starred: Boolean(star),
             tenths: change === '±0' ? 0 : Math.round(Number(change?.replace('−', '-').replace(',', '.')) * 10)};
         });
-        // The user's best, and only those, are starred, where the options differ at all.
-        const best = Math.max(...read.map((r) => Number(r.percent)));
-        const bestChange = Math.max(...read.filter((r) => Number(r.percent) === best).map((r) => r.tenths));
-        const differ = new Set(read.map((r) => `${r.percent} ${r.change}`)).size > 1;
+        // ★ marks one entry of each of the user's lists, the best set's, and none of the enemy's.
+        const starred = read.filter((r) => r.starred).map((r) => r.option.value);
+        if (starred.length !== (side === 0 ? 1 : 0)) wrong.push(`${select.id}: ${starred.length} ★`);
+        if (side === 0) stars.push([select, starred[0]]);
         for (const {option: o, percent, change, starred, tenths} of read) {
           if (!percent) {
             wrong.push(`${select.id} "${o.text}"`);
@@ -238,12 +239,24 @@ await check('each option shows what picking it gives: the result, and its side\'
           if (shown !== `${percent}%`) wrong.push(`${select.id} ${o.text}: ${shown}`);
           const moved = shownChange(total(side) - before);
           if (moved !== change) wrong.push(`${select.id} ${o.text}: the score moved ${moved}`);
-          const star = side === 0 && differ && Number(percent) === best && tenths === bestChange;
-          if (starred !== star) wrong.push(`${select.id} ${o.text}: star`);
         }
         select.value = kept;
         select.dispatchEvent(new Event('input'));
       }
+      // The starred entries together are the best set: they give its probability.
+      const now = document.getElementById('probability').textContent;
+      const best = document.getElementById('best-text').textContent.match(/(\d+)%/)?.[0] ?? now;
+      const kept = stars.map(([select]) => select.value);
+      for (const [select, value] of stars) {
+        select.value = value;
+        select.dispatchEvent(new Event('input'));
+      }
+      const worn = document.getElementById('probability').textContent;
+      if (worn !== best) wrong.push(`the starred entries give ${worn}, the best set ${best}`);
+      stars.forEach(([select], i) => {
+        select.value = kept[i];
+        select.dispatchEvent(new Event('input'));
+      });
       return wrong;
     }, kOption.source);
     assert.deepEqual(wrong, [], setup);
@@ -475,7 +488,7 @@ await check('malformed links: one message and the default form', async (page, op
     [`#v1/${u}/${e.replace(/,11$/, '')}`, 'чисел меньше 15 (противник, СЕРЬГИ)'],
     [`#v1/${u},5/${e}`, 'чисел больше 15 (ваш боец, СЕРЬГИ)'],
     [`#v1/${u}/${e},5`, 'чисел больше 15 (противник, СЕРЬГИ)'],
-    [`#v1/${u}/${e}/`, 'лишний знак (противник, СЕРЬГИ)'],
+    [`#v1/${u}/${e}/1;1;1;1;1;1;1;1;1;1`, 'лишний знак (ваш боец, СЕРЬГИ в вещах)'],
     [`#v1/${u}/${e}x`, 'лишний знак (противник, СЕРЬГИ)'],
     [`#v1/${u.replace('20,', '20 ,')}/${e}`, 'лишний знак (ваш боец, СИЛА)'],
     // A minus sign as every figure of the page has it.
