@@ -19,7 +19,9 @@
 //
 // For a setup the dialogue shows the result for, the best set and the strongest answer are
 // checked against a brute force on small menus: each item either the setup's, the search's, or
-// one the input picks. No set of those ranks above the search's.
+// one the input picks. No set of those ranks above the search's. So with owned items and a limit
+// of changes that the input draws: the way up's set, and the safest set against the strongest
+// answers to it and to the sets beside it.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -227,6 +229,60 @@ DUELCALC_CHECK void CheckSearches(const DuelSetup& setup, const std::uint8_t* da
   }
 }
 
+/// The user's searches under what the player owns and a limit of changes, both drawn from the
+/// input: the way up's set ranks above every owned set of the small menus within the limit, and
+/// the safest set's worst case is the strongest answer to it, and no lower than that of the
+/// setup's own set or of the way up's.
+DUELCALC_CHECK void CheckOwnedSearches(const DuelSetup& answered, const std::uint8_t* data,
+                                       std::size_t size) {
+  constexpr std::size_t kChoices = 3;
+  const auto byte = [&](std::size_t i) -> unsigned { return size == 0 ? 0 : data[i % size]; };
+  DuelSetup setup = answered;
+  for (std::size_t g = 0; g < kItemFields; ++g) {
+    const SetupField& field = kSetupOrder[kFirstItemField + g];
+    for (int n = field.lowest(); n <= field.highest(); ++n) {
+      const unsigned bits = byte(3 * g + static_cast<std::size_t>(n) / 8);
+      setup.owned.Set(g, static_cast<std::int16_t>(n), (bits >> (n % 8) & 1) != 0);
+    }
+  }
+  const int most = static_cast<int>(byte(size / 2) % (kMostChanges + 1));
+  const std::optional<PlannedSet> found = FindBestSet(setup, most);
+  Require(found.has_value());
+  const Rank rank = RankOf(setup, Side::kUser, found->equipment);
+  Require(rank.changes <= most && found->changes == rank.changes);
+  std::array<std::array<std::int16_t, kChoices>, kItemFields> menus{};
+  for (std::size_t i = 0; i < kItemFields; ++i) {
+    const std::size_t f = kFirstItemField + i;
+    const SetupField& field = kSetupOrder[f];
+    Require(Owns(setup, f, found->equipment.*field.item));
+    const auto pick = static_cast<std::int16_t>(
+        field.lowest() + byte(i + 40) % (field.highest() - field.lowest() + 1));
+    menus[i] = {field.In(setup.Y), found->equipment.*field.item,
+                Owns(setup, f, pick) ? pick : field.In(setup.Y)};
+  }
+  std::array<std::size_t, kItemFields> pick{};
+  for (;;) {
+    Equipment equipment = setup.Y.equipment;
+    for (std::size_t i = 0; i < kItemFields; ++i) {
+      equipment.*kSetupOrder[kFirstItemField + i].item = menus[i][pick[i]];
+    }
+    const Rank other = RankOf(setup, Side::kUser, equipment);
+    Require(other.changes > most || !Beats(Side::kUser, other, rank));
+    std::size_t i = 0;
+    while (i < kItemFields && ++pick[i] == kChoices) pick[i++] = 0;
+    if (i == kItemFields) break;
+  }
+  const auto worst = [&](const Equipment& equipment) {
+    DuelSetup worn = setup;
+    worn.Y.equipment = equipment;
+    return FindStrongestAnswer(worn)->evaluation.probability();
+  };
+  const std::optional<SafeSet> safest = FindSafestSet(setup, most);
+  Require(safest.has_value() && safest->set.changes <= most);
+  Require(worst(safest->set.equipment) == safest->worst);
+  Require(worst(setup.Y.equipment) <= safest->worst && worst(found->equipment) <= safest->worst);
+}
+
 DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
   // The run writes each text both as it is and through a converter to UTF-8, as a run in UTF-8
   // would write it.
@@ -261,6 +317,7 @@ DUELCALC_CHECK void RunDialogue(const std::uint8_t* data, std::size_t size) {
     Require(Explain(answered, explained, explained) == ExitStatus::kResultShown);
     Require(explained.str().ends_with("\n"));
     CheckSearches(answered, data, size);
+    CheckOwnedSearches(answered, data, size);
   } else {
     Require(status == RunEnd::kInputEnded);
     Require(dialogue.ends_with('\n') && notice.str() == kInputEndedNotice);

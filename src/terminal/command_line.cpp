@@ -93,18 +93,33 @@ constexpr Text kReadmeBesideTheProgram = "Readme.txt рядом с програ�
 constexpr Text kVersion = "duelcalc " DUELCALC_VERSION "\n"_text;
 
 constexpr Text kProgram = "duelcalc: "_text;
-constexpr Text kUnknownArgument = "непонятный параметр «"_text;
-constexpr Text kUnknownEncoding = "неизвестная кодировка «"_text;
-constexpr Text kKnownEncodings = "»: можно cp1251 или utf-8"_text;
-constexpr Text kNoEncoding = "после «--encoding» нужна кодировка: cp1251 или utf-8"_text;
-constexpr Text kBestWithoutBatch = "параметр «--best» работает только вместе с «--batch»"_text;
-constexpr Text kSafestWithoutBatch = "параметр «--safest» работает только вместе с «--batch»"_text;
-constexpr Text kBestWithSafest = "параметры «--best» и «--safest» не работают вместе"_text;
-constexpr Text kChangesWithoutSearch =
-    "параметр «--changes» работает только вместе с «--best» или «--safest»"_text;
-constexpr Text kBadChanges = "после «--changes=» нужна одна цифра от 0 до 9"_text;
-constexpr Text kChangesTwice = "параметр «--changes» можно дать только один раз"_text;
-constexpr Text kEndOfArgument = "»"_text;
+/// What a usage error says: the words before the argument at fault, shown as it came, and after
+/// it; a fault with no argument of its own names its option in its words.
+struct UsageMessage {
+  Options::Fault fault;
+  Text before;
+  bool names_argument;
+  Text after;
+};
+constexpr UsageMessage kUsageMessages[] = {
+    {Options::Fault::kUnknownArgument, "непонятный параметр «"_text, true, "»"_text},
+    {Options::Fault::kUnknownEncoding, "неизвестная кодировка «"_text, true,
+     "»: можно cp1251 или utf-8"_text},
+    {Options::Fault::kNoEncoding, "после «--encoding» нужна кодировка: cp1251 или utf-8"_text,
+     false, ""_text},
+    {Options::Fault::kBestWithoutBatch, "параметр «--best» работает только вместе с «--batch»"_text,
+     false, ""_text},
+    {Options::Fault::kSafestWithoutBatch,
+     "параметр «--safest» работает только вместе с «--batch»"_text, false, ""_text},
+    {Options::Fault::kBestWithSafest, "параметры «--best» и «--safest» не работают вместе"_text,
+     false, ""_text},
+    {Options::Fault::kChangesWithoutSearch,
+     "параметр «--changes» работает только вместе с «--best» или «--safest»"_text, false, ""_text},
+    {Options::Fault::kBadChanges, "непонятное число замен в «"_text, true,
+     "»: после «--changes=» нужна одна цифра от 0 до 9"_text},
+    {Options::Fault::kChangesTwice, "параметр «--changes» можно дать только один раз, а «"_text,
+     true, "» - второй"_text},
+};
 constexpr Text kSeeHelp = ". Справка: duelcalc --help\n"_text;
 
 void Put(std::ostream& out, std::string_view bytes) {
@@ -168,28 +183,11 @@ int AnswerCommandLine(const Options& options, Destination out, Destination err) 
       return Finish(out, err, 0);
     case Options::Action::kUsageError:
       Put(err.text, kProgram);
-      if (options.fault == Options::Fault::kNoEncoding) {
-        Put(err.text, kNoEncoding);
-      } else if (options.fault == Options::Fault::kBestWithoutBatch) {
-        Put(err.text, kBestWithoutBatch);
-      } else if (options.fault == Options::Fault::kSafestWithoutBatch) {
-        Put(err.text, kSafestWithoutBatch);
-      } else if (options.fault == Options::Fault::kBestWithSafest) {
-        Put(err.text, kBestWithSafest);
-      } else if (options.fault == Options::Fault::kChangesWithoutSearch) {
-        Put(err.text, kChangesWithoutSearch);
-      } else if (options.fault == Options::Fault::kBadChanges) {
-        Put(err.text, kBadChanges);
-      } else if (options.fault == Options::Fault::kChangesTwice) {
-        Put(err.text, kChangesTwice);
-      } else if (options.fault == Options::Fault::kUnknownEncoding) {
-        Put(err.text, kUnknownEncoding);
-        Put(err.system, Printable(options.argument));
-        Put(err.text, kKnownEncodings);
-      } else {
-        Put(err.text, kUnknownArgument);
-        Put(err.system, Printable(options.argument));
-        Put(err.text, kEndOfArgument);
+      for (const UsageMessage& message : kUsageMessages) {
+        if (message.fault != options.fault) continue;
+        Put(err.text, message.before);
+        if (message.names_argument) Put(err.system, Printable(options.argument));
+        Put(err.text, message.after);
       }
       Put(err.text, kSeeHelp);
       err.system.flush();

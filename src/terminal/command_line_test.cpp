@@ -71,6 +71,17 @@ TEST(AnswerCommandLine, NamesTheFaultyArgumentOnOneLine) {
       {{"--best", "--explain"},
        "duelcalc: параметр «--best» работает только вместе с «--batch». Справка: duelcalc "
        "--help\n"},
+      {{"--batch", "--best", "--changes=ch 2"},
+       "duelcalc: непонятное число замен в «--changes=ch 2»: после «--changes=» нужна одна цифра "
+       "от 0 до 9. Справка: duelcalc --help\n"},
+      {{"--batch", "--safest", "--changes=2", "--changes=3"},
+       "duelcalc: параметр «--changes» можно дать только один раз, а «--changes=3» - второй. "
+       "Справка: duelcalc --help\n"},
+      {{"--batch", "--changes=2"},
+       "duelcalc: параметр «--changes» работает только вместе с «--best» или «--safest». "
+       "Справка: duelcalc --help\n"},
+      {{"--batch", "--best", "--safest"},
+       "duelcalc: параметры «--best» и «--safest» не работают вместе. Справка: duelcalc --help\n"},
       // An argument's own bytes are passed on as they came, but for control characters.
       {{"ответы\n\x1B[2J\u009B2J\x7F"},
        "duelcalc: непонятный параметр «ответы??[2J?2J?». Справка: duelcalc --help\n"},
