@@ -7,8 +7,9 @@
 //
 // Leaves planner-desktop.png, planner-phone.png and planner-landscape.png in the screenshot folder:
 // the worked run from the top of the page to its last list, with the scroll bars shown; also
-// planner-invalid-*.png, the view at each size with a field invalid, and planner-open-list.png,
-// the options of a list with a long name at 390 px.
+// planner-invalid-*.png, the view at each size with a field invalid, planner-open-list.png,
+// the options of a list with a long name at 390 px, and planner-changes-phone.png, the best set's
+// changes open at 390 px with one unticked.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -376,6 +377,7 @@ await check('the best set\'s changes: ticked, scored, put on one unticked, marke
   for (const [i, box] of boxes.entries()) if (i !== 2) await box.check();
   const figure = await ticked(page, '#best-changes');
   await expectAccessible(page, 'the best set\'s changes, one unticked');
+  await page.$eval('#best-details', (details) => details.scrollIntoView({block: 'center'}));
   await page.screenshot({path: join(shots, 'planner-changes-phone.png')});
   await page.click('#best-set');
   assert.equal(`С отмеченными: ${await probability(page)}`, figure, 'the figure is the result put on');
@@ -416,6 +418,12 @@ await check('the way up, the safest set and the values that would help', async (
   await page.click('#reset');
   await setField(page, 0, 4, '10');
   assert.deepEqual(await page.$$eval('#helpful li', (all) => all.map((e) => e.textContent)), ['ПОБЕДЫ 13 (сейчас 10): 52%']);
+  // While a field is wrong, no set can be put on.
+  const wearable = () => page.$$eval('#best-changes button, #way-up button, #safest button',
+      (all) => all.map((b) => !b.disabled));
+  assert.ok((await wearable()).every(Boolean));
+  await setField(page, 0, 0, 'x');
+  assert.deepEqual((await wearable()).filter(Boolean), []);
 }, {fragment: `#${kExample}`});
 
 // "Мои вещи": the searches take only the items ticked, the lists mark the others, the link carries

@@ -91,6 +91,7 @@ function startPlanner(ask) {
     if (!scored) {
       keeper.noSetup(change);
       result.show(null);
+      sets.stale();
       return;
     }
     shown = scored.code;

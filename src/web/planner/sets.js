@@ -93,5 +93,11 @@ function plannerSets({catalogue, score, wear}) {
     },
     // The best set's changes ticked, which its button puts on.
     bestTicked: () => bestTicked(),
+    // While the form holds no setup, the last sets stay, out of date, and none can be put on.
+    stale() {
+      for (const button of document.querySelectorAll('#sets .set-changes button, #way-up button, #safest button')) {
+        button.disabled = true;
+      }
+    },
   };
 }
