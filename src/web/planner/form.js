@@ -65,7 +65,7 @@ function plannerForm({catalogue, edited}) {
       control.setAttribute('aria-describedby', fault.id);
       faults[side][f] = fault;
       control.addEventListener('input', () => {
-        if (wasOf[f] && side === 0) wasOf[f].hidden = true;
+        if (side === 0 && wasOf[f]) hideWas(wasOf[f]);
         edited();
       });
       box.append(label);
@@ -94,9 +94,16 @@ function plannerForm({catalogue, edited}) {
     });
   }
 
+  // A mark goes with its text, which the list's description would otherwise still read.
+  function hideWas(was) {
+    if (was.hidden) return;
+    was.hidden = true;
+    was.textContent = '';
+  }
+
   // The marks of a set put on go.
   function forget() {
-    for (const was of wasOf) if (was && !was.hidden) was.hidden = true;
+    for (const was of wasOf) if (was) hideWas(was);
   }
 
   return {
