@@ -40,6 +40,12 @@ constexpr Word kWords[] = {
     {"typed_failed", "Не открылось"},
     {"opened_last", "Открыт ваш последний поединок."},
     {"opened_example", "Открыт пример."},
+    {"not_owned", "нет в моих вещах"},
+    {"was", "было"},
+    {"ticked", "С отмеченными"},
+    {"put_on", "Надеть"},
+    {"all", "все"},
+    {"nothing", "ничего"},
 };
 
 void WriteEntry(JsonWriter& json, std::size_t number, Text name) {

@@ -43,6 +43,9 @@ EMSCRIPTEN_KEEPALIVE const char* duelcalc_options() {
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_plan() {
   return Reply(duelcalc::web::PlanReply(Input()));
 }
+EMSCRIPTEN_KEEPALIVE const char* duelcalc_owned() {
+  return Reply(duelcalc::web::OwnedReply(Input()));
+}
 EMSCRIPTEN_KEEPALIVE const char* duelcalc_read_link() {
   return Reply(duelcalc::web::ReadLinkReply(Input()));
 }

@@ -27,6 +27,15 @@ std::string OptionsReply(std::string_view code);
 /// WritePlan); null for a code that is no setup.
 std::string PlanReply(std::string_view code);
 
+/// The owned items of a setup, ticked on the page or read from its code. The input is
+///   {"code":"v1/...","owned":{"weapon":[17,25],"armour":[],...}}
+/// with each item field's owned numbers by the field's name (a field left out owns its whole menu),
+/// or without "owned" for the code's own. The reply is the code with them, and each field's owned
+/// entries as the setup counts them, the worn one included, with its none entry, which is always
+/// owned: {"code":"v1/.../17,25","owned":[{"field":6,"none":0,"numbers":[17,25]},...]}; null for
+/// an input that is no such object or a code that is no setup.
+std::string OwnedReply(std::string_view input);
+
 /// A link, a fragment or a code, as a person pastes it, read (present/setup_link.h:
 /// ReadPastedLink; present/page_json.h: WriteReading).
 std::string ReadLinkReply(std::string_view text);

@@ -7,8 +7,9 @@
 //
 // Leaves planner-desktop.png, planner-phone.png and planner-landscape.png in the screenshot folder:
 // the worked run from the top of the page to its last list, with the scroll bars shown; also
-// planner-invalid-*.png, the view at each size with a field invalid, and planner-open-list.png,
-// the options of a list with a long name at 390 px.
+// planner-invalid-*.png, the view at each size with a field invalid, planner-open-list.png,
+// the options of a list with a long name at 390 px, and planner-changes-phone.png, the best set's
+// changes open at 390 px with one unticked.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -339,6 +340,134 @@ await check('the worked run: its distances, the enemy\'s strongest answer, and a
   await page.click('#reset');
   assert.equal(await page.textContent('#change'), '35% → 52%');
   await expectAccessible(page, 'with the best set and the answer');
+}, {fragment: `#${kExample}`});
+
+// The advice in full: each set as the list of its changes, each with a box, all ticked at first,
+// the figure that the ticked ones give, and "Надеть" putting on the ticked ones only; each list
+// changed says what it held before until it is edited, and Back undoes the whole step. On a
+// phone the first screen holds the result, the distances and the best set's line and button.
+const kBestChanges = ['ОРУЖИЕ: МЕЧ КРАСОТЫ → МОЛОТ ОПРАВДАНИЯ', 'БРОНЯ: РУБАШКА МЕЧНИКА → БРОНЯ ТИТАНОВ',
+  'ШЛЕМ: ЭЛИТНЫЙ ШЛЕМ ЗАЩИТЫ ОТ ОГНЯ → МАСКА МЕЛЬНИКА', 'ЩИТ: РЫЦАРСКИЙ ЩИТ ЛЬВА → ЩИТ ПЕГАСА',
+  'АМУЛЕТ: КУЛОН ОГНЕННЫЙ ДУХ → ДРАКОНЫ-БЛИЗНЕЦЫ'];
+const changesOf = (page, place) => page.$$eval(`${place} li`, (items) => items.map((li) => ({
+  text: li.textContent, ticked: li.querySelector('input').checked})));
+const ticked = (page, place) => page.textContent(`${place} .ticked`);
+const wasMarks = (page) => page.$$eval('.was-item:not([hidden])', (marks) => marks.map((m) => `${m.id} ${m.textContent}`));
+await check('the best set\'s changes: ticked, scored, put on one unticked, marked, undone by Back', async (page) => {
+  const firstScreen = await page.evaluate(() => ['probability', 'band-distance', 'best-text', 'best-set'].map((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return box.height > 0 && box.top >= 0 && box.bottom <= innerHeight;
+  }));
+  assert.deepEqual(firstScreen, [true, true, true, true], 'on the first screen');
+  assert.ok(!(await visible(page, '#best-changes li')), 'the list opens on demand');
+  await page.click('#best-details summary');
+  assert.deepEqual(await changesOf(page, '#best-changes'), kBestChanges.map((text) => ({text, ticked: true})));
+  assert.equal(await ticked(page, '#best-changes'), 'С отмеченными: 56%');
+  // Each box unticked in turn, then the helmet alone: the figure follows, and the button takes
+  // what is ticked; with nothing ticked there is nothing to put on.
+  const boxes = await page.$$('#best-changes input');
+  const figures = [];
+  for (const box of boxes) {
+    await box.uncheck();
+    figures.push(await ticked(page, '#best-changes'));
+  }
+  assert.deepEqual(figures, ['С отмеченными: 54%', 'С отмеченными: 52%', 'С отмеченными: 52%', 'С отмеченными: 52%',
+    'С отмеченными: —']);
+  assert.ok(await page.isDisabled('#best-set'));
+  for (const [i, box] of boxes.entries()) if (i !== 2) await box.check();
+  const figure = await ticked(page, '#best-changes');
+  await expectAccessible(page, 'the best set\'s changes, one unticked');
+  await page.$eval('#best-details', (details) => details.scrollIntoView({block: 'center'}));
+  await page.screenshot({path: join(shots, 'planner-changes-phone.png')});
+  await page.click('#best-set');
+  assert.equal(`С отмеченными: ${await probability(page)}`, figure, 'the figure is the result put on');
+  const worn = await page.$$eval('#fighter-0 select', (lists) => lists.map((l) => l.selectedOptions[0].text.split(' — ')[0]));
+  assert.deepEqual([6, 7, 8, 9, 13].map((f) => worn[f - 6]), ['МОЛОТ ОПРАВДАНИЯ', 'БРОНЯ ТИТАНОВ',
+    'ЭЛИТНЫЙ ШЛЕМ ЗАЩИТЫ ОТ ОГНЯ', 'ЩИТ ПЕГАСА', 'ДРАКОНЫ-БЛИЗНЕЦЫ']);
+  assert.deepEqual(sides(await formCode(page))[1], exampleEnemy);
+  assert.deepEqual(await wasMarks(page), ['field-0-6-was было: МЕЧ КРАСОТЫ', 'field-0-7-was было: РУБАШКА МЕЧНИКА',
+    'field-0-9-was было: РЫЦАРСКИЙ ЩИТ ЛЬВА', 'field-0-13-was было: КУЛОН ОГНЕННЫЙ ДУХ']);
+  await expectAccessible(page, 'the lists marked with what they held');
+  // An edit of a list takes its mark away, the others stay; Back undoes the whole step.
+  await page.selectOption('#field-0-7', '1');
+  assert.deepEqual((await wasMarks(page)).map((m) => m.split(' ')[0]), ['field-0-6-was', 'field-0-9-was', 'field-0-13-was']);
+  await page.goBack();
+  await page.waitForFunction((code) => location.hash === `#${code}`, kExample);
+  assert.deepEqual([await formCode(page), await probability(page), await wasMarks(page)], [kExample, '52%', []]);
+}, {fragment: `#${kExample}`, device: {...devices['iPhone 13'], viewport: {width: 390, height: 844}}});
+
+// The way up, the safest set with what the set worn now holds at worst, and the values that would
+// help, each from the plan; a step of the way up put on by its own button.
+await check('the way up, the safest set and the values that would help', async (page) => {
+  await page.$$eval('#sets details', (all) => all.forEach((d) => { d.open = true; }));
+  const lines = () => page.$$eval('#way-up .set-line, #worst-now, #safest .set-line, #helpful li',
+      (all) => all.map((e) => e.textContent));
+  assert.deepEqual(await lines(), ['2 вещи: 54%', '5 вещей: 56%',
+    'Надетый комплект: не меньше 35% против любых вещей противника',
+    'Надёжный комплект: не меньше 50% против любых вещей противника (поменять 6 вещей)',
+    'Рост одного значения не поднимает 52%']);
+  assert.deepEqual((await changesOf(page, '#way-up')).slice(0, 2).map((c) => c.text), [kBestChanges[1], kBestChanges[3]]);
+  assert.equal((await changesOf(page, '#safest')).length, 6);
+  await expectAccessible(page, 'every part of the advice open');
+  await page.emulateMedia({colorScheme: 'dark'});
+  await expectAccessible(page, 'every part of the advice open, dark');
+  await page.click('#way-up button >> nth=0');
+  assert.equal(await probability(page), '54%');
+  assert.equal((await lines())[0], '3 вещи: 56%', 'the way up counts from the new setup');
+  // A setup where one value helps.
+  await page.click('#reset');
+  await setField(page, 0, 4, '10');
+  assert.deepEqual(await page.$$eval('#helpful li', (all) => all.map((e) => e.textContent)), ['ПОБЕДЫ 13 (сейчас 10): 52%']);
+  // While a field is wrong, no set can be put on.
+  const wearable = () => page.$$eval('#best-changes button, #way-up button, #safest button',
+      (all) => all.map((b) => !b.disabled));
+  assert.ok((await wearable()).every(Boolean));
+  await setField(page, 0, 0, 'x');
+  assert.deepEqual((await wearable()).filter(Boolean), []);
+}, {fragment: `#${kExample}`});
+
+// "Мои вещи": the searches take only the items ticked, the lists mark the others, the link carries
+// them; a swap leaves them, "Сбросить" forgets them, a link without them owns everything and one
+// with an empty part nothing but what is worn.
+await check('the owned items: ticked, searched, marked, carried in the link', async (page, open) => {
+  const weaponBoxes = (at) => at.$$eval('#mine .mine-menu:first-child input', (boxes) =>
+    boxes.filter((b) => b.checked).map((b) => `${b.parentElement.textContent}${b.disabled ? ' (надето)' : ''}`));
+  const owned = async (at) => (await fragment(at)).split('/')[3];
+  await page.click('#mine-details summary');
+  assert.equal((await weaponBoxes(page)).length, 41, 'everything owned');
+  assert.equal(await owned(page), undefined);
+  await page.click('button[aria-label="ничего: ОРУЖИЕ"]');
+  assert.deepEqual(await weaponBoxes(page), ['МЕЧ КРАСОТЫ (надето)']);
+  assert.equal(await page.textContent('#best-text'), 'Лучший комплект: 54% (поменять 2 вещи)');
+  const options = await page.$eval('#field-0-6', (list) => Array.from(list.options, (o) => o.text));
+  assert.deepEqual(options.filter((t) => !t.includes('(нет в моих вещах)')).map((t) => t.split(' — ')[0]),
+      ['БЕЗ ОРУЖИЯ', 'МЕЧ КРАСОТЫ']);
+  assert.match(await owned(page), /^17;1,2,3,/);
+  await page.check('#mine label:has-text("МОЛОТ ОПРАВДАНИЯ") input');
+  assert.equal(await page.textContent('#best-text'), 'Лучший комплект: 56% (поменять 5 вещей)');
+  const link = await fragment(page);
+  assert.match(link.split('/')[3], /^17,28;/);
+  await expectAccessible(page, 'the owned items open');
+  // The link opens them again; a swap keeps them; Back and the best set keep them too.
+  const again = await open(link);
+  await again.click('#mine-details summary');
+  assert.deepEqual(await weaponBoxes(again), ['МЕЧ КРАСОТЫ (надето)', 'МОЛОТ ОПРАВДАНИЯ']);
+  for (let i = 0; i < 2; ++i) await again.click('#swap');
+  assert.deepEqual([await owned(again), await weaponBoxes(again)], [link.split('/')[3], ['МЕЧ КРАСОТЫ (надето)',
+    'МОЛОТ ОПРАВДАНИЯ']], 'a swap leaves them');
+  await again.close();
+  // The best set keeps what it takes off, though it was not ticked; "Сбросить" forgets them.
+  await page.click('#best-set');
+  assert.deepEqual(await weaponBoxes(page), ['МЕЧ КРАСОТЫ', 'МОЛОТ ОПРАВДАНИЯ (надето)'], 'the item taken off stays');
+  assert.match(await owned(page), /^17,28;/);
+  await page.click('#reset');
+  assert.equal((await weaponBoxes(page)).length, 41, 'forgotten');
+  assert.equal(await owned(page), undefined);
+  // A link whose part is empty owns nothing but what is worn.
+  const bare = await open(`#${kExample}/`);
+  await bare.click('#mine-details summary');
+  assert.deepEqual(await weaponBoxes(bare), ['МЕЧ КРАСОТЫ (надето)']);
+  assert.equal(await bare.textContent('#best-text'), 'Лучший комплект уже надет');
 }, {fragment: `#${kExample}`});
 
 // An opened list shows every name whole, with its figures; where the closed list cuts its text,
@@ -788,6 +917,8 @@ for (const [name, viewport] of [['1280×800', {width: 1280, height: 800}], ['390
       const inView = box.top >= 0 && box.bottom <= innerHeight;
       return {id: focused.id || focused.outerHTML.slice(0, 40), covers, inView};
     });
+    // The advice's parts open, their boxes and buttons too.
+    await page.$$eval('#sets details', (all) => all.forEach((d) => { d.open = true; }));
     for (const key of ['Tab', 'Shift+Tab']) {
       const seen = [];
       for (let step = 0; step < 200; ++step) {
@@ -989,6 +1120,8 @@ await check('a code that grows the module\'s memory', async (page) => {
 }, {fragment: `#${kExample}`});
 
 await check('phone: the switch in view, no sideways scrolling, 16 px text, 44 px controls', async (page) => {
+  // The advice's parts open, so that their controls are measured too.
+  await page.$$eval('#sets details', (all) => all.forEach((d) => { d.open = true; }));
   const sizes = await page.evaluate(() => {
     const planner = document.getElementById('planner-view');
     const small = [];

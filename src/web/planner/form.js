@@ -1,6 +1,7 @@
 // The planner's form: a fieldset of each side's answers, built from the module's catalogue. It
 // holds the fields' texts and says what is wrong with them; the module reads them (the call
-// "form") and tells. Each field's input event goes to `edited`.
+// "form") and tells. Each field's input event goes to `edited`. Where a set was put on, each list it
+// changed says what it held before, until that list is edited or another setup is put on.
 function plannerForm({catalogue, edited}) {
   const $ = (id) => document.getElementById(id);
   const kSides = ['user', 'enemy'];
@@ -10,6 +11,7 @@ function plannerForm({catalogue, edited}) {
   const listsOf = [[], []];   // and its list
   const chosenOf = [[], []];  // and beside its label, the chosen entry's figures
   const namesOf = [];         // for each item field, each entry's name, by number
+  const wasOf = [];           // for each of the user's item fields, what it held before a set
 
   catalogue.fields.forEach((field, f) => {
     if (!field.menu) return;
@@ -62,7 +64,10 @@ function plannerForm({catalogue, edited}) {
       fault.id = `${id}-fault`;
       control.setAttribute('aria-describedby', fault.id);
       faults[side][f] = fault;
-      control.addEventListener('input', edited);
+      control.addEventListener('input', () => {
+        if (side === 0 && wasOf[f]) hideWas(wasOf[f]);
+        edited();
+      });
       box.append(label);
       if (field.menu) {
         // A copy of what the list says, for the eye alone.
@@ -73,10 +78,32 @@ function plannerForm({catalogue, edited}) {
         chosenOf[side][f] = chosen;
         box.append(chosen);
       }
-      box.append(control, fault);
+      box.append(control);
+      if (field.menu && side === 0) {
+        const was = document.createElement('span');
+        was.className = 'was-item';
+        was.id = `${id}-was`;
+        was.hidden = true;
+        control.setAttribute('aria-describedby', `${fault.id} ${was.id}`);
+        wasOf[f] = was;
+        box.append(was);
+      }
+      box.append(fault);
       (field.menu ? fieldset : values).append(box);
       controls[side][f] = control;
     });
+  }
+
+  // A mark goes with its text, which the list's description would otherwise still read.
+  function hideWas(was) {
+    if (was.hidden) return;
+    was.hidden = true;
+    was.textContent = '';
+  }
+
+  // The marks of a set put on go.
+  function forget() {
+    for (const was of wasOf) if (was) hideWas(was);
   }
 
   return {
@@ -88,6 +115,7 @@ function plannerForm({catalogue, edited}) {
 
     // Puts a setup, as the module writes one, on the form.
     put(setup) {
+      forget();
       kSides.forEach((key, side) => catalogue.fields.forEach((field, f) => {
         controls[side][f].value = String(setup[key][field.key]);
       }));
@@ -122,8 +150,29 @@ function plannerForm({catalogue, edited}) {
       return namesOf[f][Number(controls[side][f].value)];
     },
 
+    // Puts changes of the user's items on, {field, to}, each list saying what it held before.
+    change(changes, wasWord) {
+      forget();
+      for (const {field, to} of changes) {
+        const control = controls[0][field];
+        wasOf[field].textContent = `${wasWord}: ${namesOf[field][Number(control.value)]}`;
+        wasOf[field].hidden = false;
+        control.value = String(to);
+      }
+    },
+
+    // The fields' texts with changes of the user's items, {field, to}, made.
+    textsWith(changes) {
+      const texts = this.texts();
+      for (const {field, to} of changes) texts.user[catalogue.fields[field].key] = String(to);
+      return texts;
+    },
+
+    forget,
+
     // The two fighters change places.
     swap() {
+      forget();
       controls[0].forEach((control, f) => {
         [control.value, controls[1][f].value] = [controls[1][f].value, control.value];
       });

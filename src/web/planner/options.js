@@ -1,9 +1,11 @@
 // The options of the planner's lists: each entry's whole name, then what picking it would do, and
-// ★ on the user's best, so that an opened list shows them all. Where the closed list is too narrow
+// ★ on the user's best, and on the user's lists a mark on the entries not owned ("Мои вещи"), so
+// that an opened list shows them all. Where the closed list is too narrow
 // for the chosen entry's text, its figures also stand beside the list's label.
-function plannerOptions({optionsOf, chosenOf, listsOf}) {
+function plannerOptions({optionsOf, chosenOf, listsOf}, notOwned) {
   const kSides = ['user', 'enemy'];
   let figures = null;                 // the module's figures for every option, null before any
+  let owns = () => true;              // whether the user owns an entry of an item field
   const room = [Infinity, Infinity];  // the width each side's lists show their text in
   const measure = document.createElement('canvas').getContext('2d');
   const widths = new Map();  // the width of each text measured, in the lists' font
@@ -15,9 +17,10 @@ function plannerOptions({optionsOf, chosenOf, listsOf}) {
   };
 
   // Shows the module's figures for every option (present/advice.h: WriteOptionFigures), or the
-  // names alone for null.
-  function show(shown) {
+  // names alone for null; `ownsEntry(field, number)` says which of the user's entries are owned.
+  function show(shown, ownsEntry = owns) {
     figures = shown;
+    owns = ownsEntry;
     kSides.forEach((key, side) => {
       // A pixel or two to spare: the font's drawing and the canvas's measure may differ a little.
       const space = room[side] - 2;
@@ -29,7 +32,8 @@ function plannerOptions({optionsOf, chosenOf, listsOf}) {
           if (!entry) continue;
           const option = list?.options[i - list.options[0].number];
           const tail = option ? `${option.figures}${option.star ? ' ★' : ''}` : '';
-          const text = option ? `${entry.name} — ${tail}` : entry.name;
+          const named = side === 0 && !owns(f, i) ? `${entry.name} (${notOwned})` : entry.name;
+          const text = option ? `${named} — ${tail}` : named;
           if (entry.label.data !== text) entry.label.data = text;
           if (i === value && tail && width(text) > space) chosen = tail;
         }

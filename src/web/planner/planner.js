@@ -8,7 +8,8 @@
 // the view and the setup it shows, so that Back undoes a step or a change of view.
 //
 // Its parts: the form (form.js), the options' lists (options.js), the history and the links
-// (history.js) and what it shows (view.js), wired here. It talks to the console through events
+// (history.js), what it shows (view.js), the owned items (mine.js) and the advice in full
+// (sets.js), wired here. It talks to the console through events
 // on the document: "duelcalc-ready" brings the module's door, "duelcalc-result" the lines of the
 // console's duel at its result (null before it), "duelcalc-play" asks the console to play lines in
 // a new duel, and "duelcalc-view" says which view is shown.
@@ -58,25 +59,47 @@ function startPlanner(ask) {
   const readLink = (text) => ask('read_link', text);
   const form = plannerForm({catalogue, edited: () => changed(Change.edit)});
   const result = plannerResult({catalogue, itemName: form.itemName});
-  const options = plannerOptions(form);
+  const options = plannerOptions(form, words.not_owned);
+  const mine = plannerMine({catalogue, ask, edited: () => changed(Change.edit)});
+  // The user's item numbers by field, of the form's texts or a setup.
+  const wornOf = (user) => catalogue.fields.map((field) => (field.menu ? Number(user[field.key]) : null));
+  // The probability of the form's setup with changes of the user's items made.
+  const score = (changes) => {
+    const {code} = ask('form', JSON.stringify(form.textsWith(changes)));
+    return code ? ask('evaluate', code).probability : null;
+  };
+  // Puts changes of the user's items on as one step, each list saying what it held.
+  const wear = (changes) => {
+    if (!changes.length) return;
+    for (const {field, from} of changes) mine.keep(field, from);
+    form.change(changes, words.was);
+    changed(Change.step);
+  };
+  const sets = plannerSets({catalogue, score, wear});
 
   // Scores the form's setup and shows it, or what is wrong with it, after a change of the given
   // kind (Change).
   function update(change = Change.step) {
-    const read = ask('form', JSON.stringify(form.texts()));
+    const texts = form.texts();
+    const read = ask('form', JSON.stringify(texts));
     form.showFaults(read.faults);
-    const scored = read.code && ask('evaluate', read.code);
+    const code = read.code && mine.code(read.code, wornOf(texts.user));
+    const scored = code && ask('evaluate', code);
     // The console plays, and the link copies, only a setup that the form shows.
     toConsole.disabled = !scored;
     copyButton.disabled = !scored;
     if (!scored) {
       keeper.noSetup(change);
       result.show(null);
+      sets.stale();
       return;
     }
     shown = scored.code;
-    options.show(ask('options', shown));
-    result.show(scored, ask('plan', shown));
+    const worn = wornOf(texts.user);
+    options.show(ask('options', shown), (f, number) => mine.owns(f, number, worn[f]));
+    const plan = ask('plan', shown);
+    result.show(scored, plan);
+    sets.show(plan);
     keeper.keep(change, shown);
     // On paper, the link that opens the setup again.
     const link = `${location.href.split('#')[0]}#${shown}`;
@@ -97,9 +120,15 @@ function startPlanner(ask) {
     update(change);
   }
 
+  // Puts a whole setup, its owned items too, on the form.
+  function putSetup(setup) {
+    form.put(setup);
+    mine.put(setup.code, wornOf(setup.user));
+  }
+
   // Puts a whole setup on the form, as one step of the history.
   function putOn(setup) {
-    form.put(setup);
+    putSetup(setup);
     changed(Change.step);
   }
 
@@ -111,7 +140,15 @@ function startPlanner(ask) {
     putOn(setup);
     if (button.disabled) text.focus();
   });
-  putOnFrom(bestButton, bestText, 'best');
+  // The best set: its ticked changes only.
+  bestButton.addEventListener('click', () => {
+    if (!result.setOf('best')) return;
+    wear(sets.bestTicked());
+    if (bestButton.disabled) bestText.focus();
+  });
+  $('best-changes').addEventListener('change', () => {
+    bestButton.disabled = !sets.bestTicked().length;
+  });
   putOnFrom(answerButton, answerText, 'answer');
 
   // Opens the address's link, at the start or when the open page is sent to another. A broken
@@ -121,7 +158,7 @@ function startPlanner(ask) {
     const read = readLink(location.hash);
     if (read.fault === null) {
       linkFault.hidden = true;
-      form.put(read.setup);
+      putSetup(read.setup);
       update(Change.link);
       return;
     }
@@ -131,7 +168,7 @@ function startPlanner(ask) {
     linkFault.textContent = `${words.link_failed}: ${read.text}. ` +
         (lastShown ? words.opened_last : words.opened_example);
     linkFault.hidden = false;
-    form.put(lastShown ? kept.setup : catalogue.example);
+    putSetup(lastShown ? kept.setup : catalogue.example);
     update(Change.fallback);
     keeper.keepFault(shown, linkFault.textContent);
     scrollTo(0, 0);
@@ -157,7 +194,7 @@ function startPlanner(ask) {
     } else {
       if (state.fault) linkFault.textContent = state.fault;
       linkFault.hidden = !state.fault;
-      form.put(read.setup);
+      putSetup(read.setup);
       update(Change.restore);
     }
     views.show('planner', false);
@@ -168,7 +205,7 @@ function startPlanner(ask) {
   } else {
     const last = memory.get('setup');
     const read = last && readLink(last);
-    form.put(read && read.fault === null ? read.setup : catalogue.example);
+    putSetup(read && read.fault === null ? read.setup : catalogue.example);
     update(Change.start);
   }
 
@@ -181,7 +218,7 @@ function startPlanner(ask) {
   });
 
   $('reset').addEventListener('click', () => {
-    form.put(catalogue.example);
+    putSetup(catalogue.example);
     changed(Change.reset);
   });
 
