@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "present/number_text.h"
 #include "text/windows1251.h"
@@ -26,6 +29,26 @@ char* Escape(unsigned char byte, char* next) {
   *next++ = kHex[byte >> 4];
   *next++ = kHex[byte & 0xF];
   return next;
+}
+
+/// Appends the UTF-8 form of the character `c`.
+void AppendUtf8(std::string& out, char32_t c) {
+  const auto part = [](char32_t bits) { return static_cast<char>(bits); };
+  if (c < 0x80) {
+    out += part(c);
+  } else if (c < 0x800) {
+    out += part(0xC0 | (c >> 6));
+    out += part(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += part(0xE0 | (c >> 12));
+    out += part(0x80 | ((c >> 6) & 0x3F));
+    out += part(0x80 | (c & 0x3F));
+  } else {
+    out += part(0xF0 | (c >> 18));
+    out += part(0x80 | ((c >> 12) & 0x3F));
+    out += part(0x80 | ((c >> 6) & 0x3F));
+    out += part(0x80 | (c & 0x3F));
+  }
 }
 
 }  // namespace
@@ -125,6 +148,90 @@ JsonWriter& JsonWriter::Null() {
   Next();
   out_ += "null";
   return *this;
+}
+
+void JsonReader::Blank() {
+  while (at_ < in_.size() &&
+         (in_[at_] == ' ' || in_[at_] == '\t' || in_[at_] == '\n' || in_[at_] == '\r')) {
+    ++at_;
+  }
+}
+
+bool JsonReader::Take(char c) {
+  Blank();
+  if (at_ == in_.size() || in_[at_] != c) return false;
+  ++at_;
+  return true;
+}
+
+bool JsonReader::AtEnd() {
+  Blank();
+  return at_ == in_.size();
+}
+
+bool JsonReader::Hex4(char32_t& out) {
+  if (in_.size() - at_ < 4) return false;
+  out = 0;
+  for (int i = 0; i < 4; ++i) {
+    const char c = in_[at_++];
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) return false;
+    out = out * 16 + static_cast<char32_t>(digit);
+  }
+  return true;
+}
+
+bool JsonReader::String(std::string& out) {
+  if (!Take('"')) return false;
+  while (at_ < in_.size()) {
+    const char c = in_[at_++];
+    if (c == '"') return true;
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (at_ == in_.size()) return false;
+    const char escaped = in_[at_++];
+    constexpr std::string_view kFrom = "\"\\/bfnrt";
+    constexpr std::string_view kTo = "\"\\/\b\f\n\r\t";
+    if (const std::size_t at = kFrom.find(escaped); at != kFrom.npos) {
+      out += kTo[at];
+      continue;
+    }
+    char32_t code = 0;
+    if (escaped != 'u' || !Hex4(code)) return false;
+    if (code >= 0xD800 && code <= 0xDBFF && in_.substr(at_, 2) == "\\u") {
+      const std::size_t pair_at = at_;
+      at_ += 2;
+      char32_t low = 0;
+      if (!Hex4(low)) return false;
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+      } else {
+        at_ = pair_at;  // the next escape stands on its own
+      }
+    }
+    if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
+    AppendUtf8(out, code);
+  }
+  return false;
+}
+
+bool JsonReader::Number(std::int16_t& out) {
+  Blank();
+  const std::size_t start = at_;
+  std::int32_t value = 0;
+  while (at_ < in_.size() && in_[at_] >= '0' && in_[at_] <= '9') {
+    value = value * 10 + (in_[at_++] - '0');
+    if (value > 32767) return false;
+  }
+  if (at_ == start || (at_ - start > 1 && in_[start] == '0')) return false;
+  out = static_cast<std::int16_t>(value);
+  return true;
 }
 
 }  // namespace duelcalc

@@ -200,130 +200,23 @@ namespace {
 /// A side's texts of the form, by field.
 using FormTexts = std::array<std::array<std::string, kSetupFields>, 2>;
 
-/// Reads the form as the page writes it, an object of objects of strings.
-class FormJson {
- public:
-  explicit FormJson(std::string_view in) : in_(in) {}
-
-  /// The texts of the fields it names; false for a text that is no such object.
-  bool Read(FormTexts& texts) {
-    const bool read = Object([&](const std::string& side_key) {
-      std::size_t side = 0;
-      while (side < std::size(kSides) && SideKey(kSides[side]) != side_key) ++side;
-      return Object([&](const std::string& field_key) {
-        std::string value;
-        if (!String(value)) return false;
-        std::size_t f = 0;
-        while (f < kSetupFields && kFieldKeys[f] != field_key) ++f;
-        if (side < std::size(kSides) && f < kSetupFields) texts[side][f] = std::move(value);
-        return true;
-      });
+/// Reads the form as the page writes it, an object of objects of strings: the texts of the
+/// fields it names; false for a text that is no such object.
+bool ReadForm(std::string_view form, FormTexts& texts) {
+  JsonReader in(form);
+  return in.Object([&](std::string_view side_key) {
+    std::size_t side = 0;
+    while (side < std::size(kSides) && SideKey(kSides[side]) != side_key) ++side;
+    return in.Object([&](std::string_view field_key) {
+      std::string value;
+      if (!in.String(value)) return false;
+      std::size_t f = 0;
+      while (f < kSetupFields && kFieldKeys[f] != field_key) ++f;
+      if (side < std::size(kSides) && f < kSetupFields) texts[side][f] = std::move(value);
+      return true;
     });
-    Blank();
-    return read && at_ == in_.size();
-  }
-
- private:
-  void Blank() {
-    while (at_ < in_.size() &&
-           (in_[at_] == ' ' || in_[at_] == '\t' || in_[at_] == '\n' || in_[at_] == '\r')) {
-      ++at_;
-    }
-  }
-  bool Take(char c) {
-    Blank();
-    if (at_ == in_.size() || in_[at_] != c) return false;
-    ++at_;
-    return true;
-  }
-
-  /// {"name": value, ...}, each value read by `member`.
-  template <class Member>
-  bool Object(Member member) {
-    if (!Take('{')) return false;
-    if (Take('}')) return true;
-    do {
-      std::string key;
-      if (!String(key) || !Take(':') || !member(key)) return false;
-    } while (Take(','));
-    return Take('}');
-  }
-
-  bool Hex4(char32_t& out) {
-    if (in_.size() - at_ < 4) return false;
-    out = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = in_[at_++];
-      const int digit = c >= '0' && c <= '9'   ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : -1;
-      if (digit < 0) return false;
-      out = out * 16 + static_cast<char32_t>(digit);
-    }
-    return true;
-  }
-
-  static void AppendUtf8(std::string& out, char32_t c) {
-    const auto part = [](char32_t bits) { return static_cast<char>(bits); };
-    if (c < 0x80) {
-      out += part(c);
-    } else if (c < 0x800) {
-      out += part(0xC0 | (c >> 6));
-      out += part(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += part(0xE0 | (c >> 12));
-      out += part(0x80 | ((c >> 6) & 0x3F));
-      out += part(0x80 | (c & 0x3F));
-    } else {
-      out += part(0xF0 | (c >> 18));
-      out += part(0x80 | ((c >> 12) & 0x3F));
-      out += part(0x80 | ((c >> 6) & 0x3F));
-      out += part(0x80 | (c & 0x3F));
-    }
-  }
-
-  /// A string, its escapes undone, in UTF-8; a lone surrogate becomes U+FFFD.
-  bool String(std::string& out) {
-    if (!Take('"')) return false;
-    while (at_ < in_.size()) {
-      const char c = in_[at_++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return false;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (at_ == in_.size()) return false;
-      const char escaped = in_[at_++];
-      constexpr std::string_view kFrom = "\"\\/bfnrt";
-      constexpr std::string_view kTo = "\"\\/\b\f\n\r\t";
-      if (const std::size_t at = kFrom.find(escaped); at != kFrom.npos) {
-        out += kTo[at];
-        continue;
-      }
-      char32_t code = 0;
-      if (escaped != 'u' || !Hex4(code)) return false;
-      if (code >= 0xD800 && code <= 0xDBFF && in_.substr(at_, 2) == "\\u") {
-        const std::size_t pair_at = at_;
-        at_ += 2;
-        char32_t low = 0;
-        if (!Hex4(low)) return false;
-        if (low >= 0xDC00 && low <= 0xDFFF) {
-          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        } else {
-          at_ = pair_at;  // the next escape stands on its own
-        }
-      }
-      if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
-      AppendUtf8(out, code);
-    }
-    return false;
-  }
-
-  std::string_view in_;
-  std::size_t at_ = 0;
-};
+  }) && in.AtEnd();
+}
 
 /// The UTF-8 character at the start of `text` and its length; a byte that starts none stands
 /// alone.
@@ -402,7 +295,7 @@ FieldReading ReadFieldText(std::string_view utf8, const SetupField& field) {
 
 void WriteFormReading(JsonWriter& json, std::string_view form) {
   FormTexts texts;
-  if (!FormJson(form).Read(texts)) {
+  if (!ReadForm(form, texts)) {
     json.Null();
     return;
   }

@@ -202,14 +202,5 @@ TEST(QuestionAsked, PromptsAndHeadings) {
   }
 }
 
-// A text goes into a JSON string as UTF-8, quotes, backslashes and control characters escaped.
-TEST(JsonWriter, Strings) {
-  EXPECT_EQ(Json([](JsonWriter& json) {
-              json.OpenList().String("а\"\\\t\x01z"_text).String(""_text).Bool(false);
-              json.Utf8String("−8,5 \"\\\n").CloseList();
-            }),
-            "[\"а\\\"\\\\\\u0009\\u0001z\",\"\",false,\"−8,5 \\\"\\\\\\u000a\"]");
-}
-
 }  // namespace
 }  // namespace duelcalc

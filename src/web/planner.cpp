@@ -70,88 +70,37 @@ const Planned& PlannedFor(std::string_view code) {
   return last;
 }
 
-/// The input of OwnedReply: a code and, where given, each field's owned numbers. Strict JSON of
-/// that one shape; the code holds no escapes, as codes never do.
-class OwnedInput {
- public:
-  explicit OwnedInput(std::string_view in) : in_(in) {}
-
-  bool Read(std::string& code, std::optional<OwnedItems>& owned) {
-    bool read = Object([&](std::string_view key) {
-      if (key == "code") return String(code);
-      if (key != "owned") return false;
-      owned.emplace();
-      return Object([&](std::string_view name) {
-        std::size_t f = kFirstItemField;
-        while (f < kSetupFields && FieldKey(f) != name) ++f;
-        if (f == kSetupFields) return false;
-        const std::size_t group = f - kFirstItemField;
-        const Category& menu = *kSetupOrder[f].category;
-        for (std::int16_t n = menu.lowest(); n <= menu.highest(); ++n) owned->Set(group, n, false);
-        if (!Take('[')) return false;
-        if (Take(']')) return true;
-        do {
-          std::int16_t number = 0;
-          if (!Number(number) || number < menu.lowest() || number > menu.highest()) return false;
-          owned->Set(group, number, true);
-        } while (Take(','));
-        return Take(']');
+/// Reads the input of OwnedReply: a code and, where given, each field's owned numbers, as
+/// {"code": "v1/...", "owned": {"helmet": [1, 4], ...}}.
+bool ReadOwnedInput(std::string_view input, std::string& code, std::optional<OwnedItems>& owned) {
+  JsonReader in(input);
+  return in.Object([&](std::string_view key) {
+    if (key == "code") return in.String(code);
+    if (key != "owned") return false;
+    owned.emplace();
+    return in.Object([&](std::string_view name) {
+      std::size_t f = kFirstItemField;
+      while (f < kSetupFields && FieldKey(f) != name) ++f;
+      if (f == kSetupFields) return false;
+      const std::size_t group = f - kFirstItemField;
+      const Category& menu = *kSetupOrder[f].category;
+      for (std::int16_t n = menu.lowest(); n <= menu.highest(); ++n) owned->Set(group, n, false);
+      return in.List([&] {
+        std::int16_t number = 0;
+        if (!in.Number(number) || number < menu.lowest() || number > menu.highest()) return false;
+        owned->Set(group, number, true);
+        return true;
       });
     });
-    Blank();
-    return read && at_ == in_.size();
-  }
-
- private:
-  void Blank() {
-    while (at_ < in_.size() && (in_[at_] == ' ' || in_[at_] == '\n')) ++at_;
-  }
-  bool Take(char c) {
-    Blank();
-    if (at_ == in_.size() || in_[at_] != c) return false;
-    ++at_;
-    return true;
-  }
-  template <class Member>
-  bool Object(Member member) {
-    if (!Take('{')) return false;
-    if (Take('}')) return true;
-    do {
-      std::string key;
-      if (!String(key) || !Take(':') || !member(std::string_view(key))) return false;
-    } while (Take(','));
-    return Take('}');
-  }
-  bool String(std::string& out) {
-    if (!Take('"')) return false;
-    const std::size_t end = in_.find('"', at_);
-    if (end == in_.npos || in_.substr(at_, end - at_).find('\\') != in_.npos) return false;
-    out = in_.substr(at_, end - at_);
-    at_ = end + 1;
-    return true;
-  }
-  // A menu's number: at most two digits, which every menu's numbers have.
-  bool Number(std::int16_t& out) {
-    Blank();
-    std::size_t digits = 0;
-    out = 0;
-    while (at_ < in_.size() && digits < 3 && in_[at_] >= '0' && in_[at_] <= '9') {
-      out = static_cast<std::int16_t>(out * 10 + (in_[at_++] - '0'));
-      ++digits;
-    }
-    return digits > 0 && digits < 3;
-  }
-
-  std::string_view in_;
-  std::size_t at_ = 0;
-};
+  }) && in.AtEnd();
+}
 
 }  // namespace
 
 std::string OwnedReply(std::string_view input) {
   std::string code;
   std::optional<OwnedItems> owned;
-  if (!OwnedInput(input).Read(code, owned)) return "null";
+  if (!ReadOwnedInput(input, code, owned)) return "null";
   std::optional<DuelSetup> setup = SetupOf(code);
   if (!setup) return "null";
   if (owned) setup->owned = *owned;
