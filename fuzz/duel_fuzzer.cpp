@@ -163,7 +163,7 @@ struct Rank {
   double probability;
   int changes;
   double score;
-  std::array<std::int16_t, kSetupFields - kFirstItemField> numbers;
+  std::array<std::int16_t, kItemFields> numbers;
 };
 
 DUELCALC_CHECK Rank RankOf(const DuelSetup& setup, Side side, const Equipment& equipment) {
@@ -190,10 +190,30 @@ DUELCALC_CHECK bool Beats(Side side, const Rank& a, const Rank& b) {
   return a.numbers < b.numbers;
 }
 
+/// Three entries a field, in the setup's order: the small menus the searches are checked on.
+constexpr std::size_t kChoices = 3;
+using SmallMenus = std::array<std::array<std::int16_t, kChoices>, kItemFields>;
+
+/// Every set of the small menus with at most `most` changes ranks no higher than `rank` for the
+/// side.
+DUELCALC_CHECK void RequireNoneBeats(const DuelSetup& setup, Side side, const SmallMenus& menus,
+                                     const Rank& rank, int most) {
+  std::array<std::size_t, kItemFields> pick{};
+  for (;;) {
+    Equipment equipment = setup[side].equipment;
+    for (std::size_t i = 0; i < kItemFields; ++i) {
+      equipment.*kSetupOrder[kFirstItemField + i].item = menus[i][pick[i]];
+    }
+    const Rank other = RankOf(setup, side, equipment);
+    Require(other.changes > most || !Beats(side, other, rank));
+    std::size_t i = 0;
+    while (i < kItemFields && ++pick[i] == kChoices) pick[i++] = 0;
+    if (i == kItemFields) break;
+  }
+}
+
 DUELCALC_CHECK void CheckSearches(const DuelSetup& setup, const std::uint8_t* data,
                                   std::size_t size) {
-  constexpr std::size_t kItems = kSetupFields - kFirstItemField;
-  constexpr std::size_t kChoices = 3;
   for (Side side : kSides) {
     const std::optional<PlannedSet> found =
         side == Side::kUser ? FindBestSet(setup) : FindStrongestAnswer(setup);
@@ -206,26 +226,16 @@ DUELCALC_CHECK void CheckSearches(const DuelSetup& setup, const std::uint8_t* da
             found->evaluation.probability() == evaluation.probability() &&
             found->evaluation.Yres == evaluation.Yres && found->evaluation.Eres == evaluation.Eres);
     // Each field's small menu: the setup's entry, the search's, and one the input picks.
-    std::array<std::array<std::int16_t, kChoices>, kItems> menus{};
-    for (std::size_t i = 0; i < kItems; ++i) {
+    SmallMenus menus{};
+    for (std::size_t i = 0; i < kItemFields; ++i) {
       const SetupField& field = kSetupOrder[kFirstItemField + i];
       const int span = field.highest() - field.lowest() + 1;
       const std::uint8_t byte =
-          size == 0 ? 0 : data[(i + (side == Side::kUser ? 0 : kItems)) % size];
+          size == 0 ? 0 : data[(i + (side == Side::kUser ? 0 : kItemFields)) % size];
       menus[i] = {field.In(setup[side]), found->equipment.*field.item,
                   static_cast<std::int16_t>(field.lowest() + byte % span)};
     }
-    std::array<std::size_t, kItems> pick{};
-    for (;;) {
-      Equipment equipment = setup[side].equipment;
-      for (std::size_t i = 0; i < kItems; ++i) {
-        equipment.*kSetupOrder[kFirstItemField + i].item = menus[i][pick[i]];
-      }
-      Require(!Beats(side, RankOf(setup, side, equipment), rank));
-      std::size_t i = 0;
-      while (i < kItems && ++pick[i] == kChoices) pick[i++] = 0;
-      if (i == kItems) break;
-    }
+    RequireNoneBeats(setup, side, menus, rank, kMostChanges);
   }
 }
 
@@ -235,7 +245,6 @@ DUELCALC_CHECK void CheckSearches(const DuelSetup& setup, const std::uint8_t* da
 /// setup's own set or of the way up's.
 DUELCALC_CHECK void CheckOwnedSearches(const DuelSetup& answered, const std::uint8_t* data,
                                        std::size_t size) {
-  constexpr std::size_t kChoices = 3;
   const auto byte = [&](std::size_t i) -> unsigned { return size == 0 ? 0 : data[i % size]; };
   DuelSetup setup = answered;
   for (std::size_t g = 0; g < kItemFields; ++g) {
@@ -250,7 +259,7 @@ DUELCALC_CHECK void CheckOwnedSearches(const DuelSetup& answered, const std::uin
   Require(found.has_value());
   const Rank rank = RankOf(setup, Side::kUser, found->equipment);
   Require(rank.changes <= most && found->changes == rank.changes);
-  std::array<std::array<std::int16_t, kChoices>, kItemFields> menus{};
+  SmallMenus menus{};
   for (std::size_t i = 0; i < kItemFields; ++i) {
     const std::size_t f = kFirstItemField + i;
     const SetupField& field = kSetupOrder[f];
@@ -260,18 +269,7 @@ DUELCALC_CHECK void CheckOwnedSearches(const DuelSetup& answered, const std::uin
     menus[i] = {field.In(setup.Y), found->equipment.*field.item,
                 Owns(setup, f, pick) ? pick : field.In(setup.Y)};
   }
-  std::array<std::size_t, kItemFields> pick{};
-  for (;;) {
-    Equipment equipment = setup.Y.equipment;
-    for (std::size_t i = 0; i < kItemFields; ++i) {
-      equipment.*kSetupOrder[kFirstItemField + i].item = menus[i][pick[i]];
-    }
-    const Rank other = RankOf(setup, Side::kUser, equipment);
-    Require(other.changes > most || !Beats(Side::kUser, other, rank));
-    std::size_t i = 0;
-    while (i < kItemFields && ++pick[i] == kChoices) pick[i++] = 0;
-    if (i == kItemFields) break;
-  }
+  RequireNoneBeats(setup, Side::kUser, menus, rank, most);
   const auto worst = [&](const Equipment& equipment) {
     DuelSetup worn = setup;
     worn.Y.equipment = equipment;

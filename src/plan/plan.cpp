@@ -338,10 +338,8 @@ class SetSearch {
     return *last_;
   }
 
-  /// The total and the changes that the last Find chose, and the lowest probability there over
-  /// every set of the enemy's (for Aim::kSafety).
-  int total() const { return total_; }
-  int changes() const { return changes_; }
+  /// The lowest probability, over every set of the enemy's, of the total that the last Find
+  /// chose (for Aim::kSafety).
   double worst() const { return worst_; }
 
  private:
@@ -802,7 +800,6 @@ std::optional<Plan> PlanFor(const DuelSetup& setup) {
   if (!now) return std::nullopt;
   SetSearch user(setup, *now, Side::kUser);
   std::optional<Plan> plan(std::in_place);
-  plan->best = user.Find(setup, kMostChanges, Aim::kProbability);
   // Each limit's set, found once for each total and count of changes it chooses.
   for (int k = 0; k <= kMostChanges; ++k) {
     PlannedSet& step = plan->way_up[static_cast<std::size_t>(k)];

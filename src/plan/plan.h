@@ -102,7 +102,6 @@ std::vector<HelpfulValue> FindHelpfulValues(const DuelSetup& setup);
 
 /// Everything the planner offers for a setup that has a result.
 struct Plan {
-  PlannedSet best;  ///< FindBestSet
   /// FindBestSet with at most K changes, K from 0 (the setup's own set) to 9 (the best set).
   std::array<PlannedSet, kMostChanges + 1> way_up;
   SafeSet safest;                     ///< FindSafestSet
@@ -111,6 +110,8 @@ struct Plan {
   BandDistances distances;            ///< the user's final score's
   /// For each side and item field (kSetupOrder[kFirstItemField + i]), each entry's figures.
   std::array<std::array<FieldFigures, kSetupFields - kFirstItemField>, 2> options;
+  /// FindBestSet's: the way up's last step.
+  const PlannedSet& best() const { return way_up.back(); }
   const FieldFigures& OptionsOf(Side side, std::size_t field) const {
     return options[side == Side::kUser ? 0 : 1][field - kFirstItemField];
   }

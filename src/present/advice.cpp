@@ -259,24 +259,16 @@ void PutWay(std::string& out, const std::optional<BandStep>& against,
   }
 }
 
-/// One entry's figures, and what its star is judged by.
-struct Figures {
-  double probability;
-  long long tenths;
-  std::string text;
-};
-
 }  // namespace
 
-long long AppendScoreChange(std::string& out, double change) {
+void AppendScoreChange(std::string& out, double change) {
   const long long tenths = std::llround(change * 10);
   if (tenths == 0) {
     out += kNoChange;
-    return 0;
+    return;
   }
   out += tenths > 0 ? kPlus : kMinus;
   AppendAmount(out, static_cast<double>(std::llabs(tenths)) / 10, Wording::kPage, false);
-  return tenths;
 }
 
 void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Plan>& plan) {
@@ -285,7 +277,7 @@ void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Pla
     return;
   }
   json.Open().Key("best");
-  PutSet(json, setup, Side::kUser, plan->best, kBestSet);
+  PutSet(json, setup, Side::kUser, plan->best(), kBestSet);
   json.Key("answer");
   PutSet(json, setup, Side::kEnemy, plan->answer, kStrongestAnswer);
   const BandDistances& distances = plan->distances;
@@ -317,28 +309,24 @@ void WriteOptionFigures(JsonWriter& json, const std::optional<Plan>& plan) {
     json.Null();
     return;
   }
-  std::vector<Figures> list;
   json.Open();
+  std::string figures;
   for (Side side : kSides) {
     const bool user = side == Side::kUser;
     json.Key(user ? "user" : "enemy").OpenList();
     for (std::size_t f = kFirstItemField; f < kSetupFields; ++f) {
-      list.clear();
-      for (const EntryFigures& entry : plan->OptionsOf(side, f)) {
-        Figures figures{entry.probability, 0, {}};
-        PutPercent(figures.text, figures.probability);
-        figures.text += ' ';
-        figures.tenths = AppendScoreChange(figures.text, entry.change);
-        list.push_back(std::move(figures));
-      }
       // On the user's lists, the best set's entry.
-      const std::int16_t best = plan->best.equipment.*kSetupOrder[f].item;
+      const std::int16_t best = plan->best().equipment.*kSetupOrder[f].item;
       json.Open().Key("field").Number(static_cast<double>(f)).Key("options").OpenList();
       int n = kSetupOrder[f].lowest();
-      for (const Figures& figures : list) {
-        const bool star = user && n == best;
-        json.Open().Key("number").Number(n++).Key("figures").Utf8String(figures.text);
-        json.Key("star").Bool(star).Close();
+      for (const EntryFigures& entry : plan->OptionsOf(side, f)) {
+        figures.clear();
+        PutPercent(figures, entry.probability);
+        figures += ' ';
+        AppendScoreChange(figures, entry.change);
+        json.Open().Key("number").Number(n).Key("figures").Utf8String(figures);
+        json.Key("star").Bool(user && n == best).Close();
+        ++n;
       }
       json.CloseList().Close();
     }

@@ -59,8 +59,8 @@ void WritePlan(JsonWriter& json, const DuelSetup& setup, const std::optional<Pla
 void WriteOptionFigures(JsonWriter& json, const std::optional<Plan>& plan);
 
 /// Appends, in UTF-8, a change of a score as the page shows it, to 1 decimal: "+1,5", "−8,5", and
-/// "±0" for one that rounds to none. Returns the change in tenths, as shown.
-long long AppendScoreChange(std::string& out, double change);
+/// "±0" for one that rounds to none.
+void AppendScoreChange(std::string& out, double change);
 
 }  // namespace duelcalc
 

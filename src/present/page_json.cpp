@@ -113,14 +113,12 @@ void WriteCatalogue(JsonWriter& json) {
   json.CloseList().Key("sources").OpenList();
   for (std::size_t s = 0; s < kSourceCount; ++s) {
     const Source source = static_cast<Source>(s);
-    const Category* category = CategoryOf(source);
     json.Open().Key("name").String(SourceName(source)).Key("field");
-    std::size_t field = 0;
-    while (field < kSetupFields && kSetupOrder[field].category != category) ++field;
-    if (category == nullptr || field == kSetupFields) {
-      json.Null();
+    // An item's field; a comparison's is left out.
+    if (IsItemSource(source)) {
+      json.Number(static_cast<double>(*FieldOf(source)));
     } else {
-      json.Number(static_cast<double>(field));
+      json.Null();
     }
     json.Close();
   }
@@ -179,9 +177,7 @@ void WriteReading(JsonWriter& json, const LinkReading& reading) {
   if (reading.fault == LinkFault::kNoVersion) {
     json.Null().Key("field").Null();
   } else {
-    json.String(reading.side == Side::kUser ? "user" : "enemy")
-        .Key("field")
-        .Number(static_cast<double>(reading.field));
+    json.Utf8String(SideKey(reading.side)).Key("field").Number(static_cast<double>(reading.field));
   }
   std::string text(LinkFaultText(reading.fault));
   if (reading.fault != LinkFault::kNoVersion) {

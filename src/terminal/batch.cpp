@@ -14,6 +14,7 @@
 
 #include "evaluation/setup.h"
 #include "plan/plan.h"
+#include "present/number_text.h"
 #include "present/result.h"
 #include "present/setup_link.h"
 #include "terminal/exit_status.h"
@@ -221,7 +222,7 @@ class Batch {
       AppendBreakdownJson(answer_, *evaluation, code());
     } else {
       if (safest) {
-        answer_ += std::to_string(static_cast<int>(safest->worst));
+        AppendShortest(answer_, safest->worst);
       } else {
         AppendProbability(answer_, *evaluation);
       }
